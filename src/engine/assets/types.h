@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Declarations;
+
+void DeclareAssetTypes(Declarations& types);
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#include "engine/device/types.h"
+
+#include "engine/base/declare.h"
+#include "engine/device/platform.h"
+#include "engine/device/settings.h"
+
+namespace Engine {
+namespace {
+
+std::string Version() {
+    return Launch::Current().version;
+}
+
+std::string PersistentDataPath() {
+    return Launch::Current().persistentDataPath;
+}
+
+}  // namespace
+
+void DeclareDeviceTypes(Declarations& types) {
+    types.Module("Engine.Application")
+        .StaticProperty<&Version>("version")
+        .StaticProperty<&PersistentDataPath>("persistentDataPath");
+
+    types.Module("Engine.Settings")
+        .Static<&Settings::Has>("Has(key)")
+        .Static<&Settings::Remove>("Remove(key)")
+        .Static<&Settings::SetInt>("SetInt(key, value)")
+        .Static<&Settings::SetString>("SetString(key, value)")
+        .Static("GetInt(key, fallback)",
+                [](const std::string& key, std::optional<int> fallback) {
+                    return Settings::GetInt(key, fallback.value_or(0));
+                })
+        .Static("GetString(key, fallback)",
+                [](const std::string& key, std::optional<std::string> fallback) {
+                    return Settings::GetString(key, fallback.value_or(""));
+                });
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#include "engine/scene/script_task.h"
+
+#include "engine/base/convert.h"
+
+namespace Engine {
+
+void ScriptTask::Start() {
+    if (unstarted) handle = StartTask(*std::exchange(unstarted, std::nullopt));
+}
+
+void ScriptTask::Stop() {
+    unstarted.reset();
+    handle.Stop();
+}
+
+void ScriptTask::Watch() {
+    Start();
+    if (!watcher.IsRunning()) watcher = StartTask(Observe());
+}
+
+Task ScriptTask::Observe() {
+    try {
+        co_await handle;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+}
+
+Value Convert<TaskHandle>::To(const TaskHandle& handle) {
+    return ToValue(Make<ScriptTask>(handle));
+}
+
+Value Convert<Task>::To(Task task) {
+    return ToValue(Make<ScriptTask>(std::move(task)));
+}
+
+}  // namespace Engine

@@ -1,0 +1,201 @@
+#include "engine/script/binding.h"
+
+#include "engine/base/log.h"
+#include "engine/script/marshal.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view prelude =
+#include "prelude.lua.inc"
+    ;
+constexpr std::string_view shapes =
+#include "shapes.lua.inc"
+    ;
+
+template <class Member>
+const Member& Upvalue(lua_State* L) {
+    return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+Object* ReadSelf(lua_State* L, const Type& type) {
+    const Box* box = Box::At(L, 1);
+    Object* object = box ? box->value.LiveObject() : nullptr;
+    if (object && object->GetType().IsA(type)) return object;
+    throw Error("bad self: {} expected, got {}", type.name, ReadValue(L, 1).KindName());
+}
+
+template <bool isStatic>
+int CallMethod(lua_State* L) {
+    const Method& method = Upvalue<Method>(L);
+    return Boundary(L, method.owner->name, method.name, [&] {
+        Object* self = isStatic ? nullptr : ReadSelf(L, *method.owner);
+        const Value returned = WithArguments(
+            L, isStatic ? 1 : 2, [&](Arguments arguments) { return method.Call(self, arguments); });
+        return returned.IsNil() && !method.overloads.front().result ? 0 : PushReturned(L, returned);
+    });
+}
+
+int GetProperty(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        PushValue(L, property.Get(property.isStatic ? nullptr : ReadSelf(L, *property.owner)));
+        return 1;
+    });
+}
+
+int SetProperty(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        property.set(property.isStatic ? nullptr : ReadSelf(L, *property.owner), ReadValue(L, 2));
+        return 0;
+    });
+}
+
+/// Stores a closure over `member` in the table `group` of the description on top of the stack.
+template <class Member>
+void AddMember(lua_State* L, const char* group, const Member& member, lua_CFunction function) {
+    luaL_findtable(L, -1, group, 0);
+    lua_pushlightuserdata(L, const_cast<Member*>(&member));
+    lua_pushcclosure(L, function, 1);
+    lua_setfield(L, -2, member.name.c_str());
+    lua_pop(L, 1);
+}
+
+void PushDescription(lua_State* L, const Type& type) {
+    const auto set = [L](const char* field, const Value& value) {
+        PushValue(L, value);
+        lua_setfield(L, -2, field);
+    };
+    lua_newtable(L);
+    set("name", Value(type.name));
+    set("hidden", Value(type.hidden));
+    set("isEnumeration", Value(type.kind == Type::Kind::Enumeration));
+    if (type.base) set("base", Value(type.base->name));
+    lua_pushlightuserdata(L, const_cast<Type*>(&type));
+    lua_setfield(L, -2, "type");
+
+    for (const Method& method : type.methods) {
+        if (!(method.access & Scripted)) continue;
+        AddMember(L, method.isStatic ? "statics" : "methods", method,
+                  method.isStatic ? CallMethod<true> : CallMethod<false>);
+    }
+    for (const Property& property : type.properties) {
+        const bool isStatic = property.isStatic;
+        if (!(property.access & Scripted) || (type.kind == Type::Kind::Record && !isStatic))
+            continue;
+        AddMember(L, isStatic ? "staticGetters" : "getters", property, GetProperty);
+        if (!property.set || (property.access & ReadOnly)) continue;
+        AddMember(L, isStatic ? "staticSetters" : "setters", property, SetProperty);
+    }
+}
+
+int KeepField(lua_State* L, const char* field) {
+    lua_getfield(L, -1, field);
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+Function FunctionField(lua_State* L, const char* field) {
+    lua_getfield(L, -1, field);
+    const Value function = ReadValue(L, lua_gettop(L));
+    lua_pop(L, 1);
+    return function.As<Function>();
+}
+
+/// Offers the prelude a C++ function, under the name that its errors carry.
+template <class... Args, class F>
+void Offer(lua_State* L, const char* field, const char* name, F function) {
+    PushValue(L, ToValue(Function::Wrap([name, function](Arguments given) {
+                  std::vector<Value> arguments(given.begin(), given.end());
+                  arguments.resize(sizeof...(Args));
+                  try {
+                      return Detail::CallWithValues<Args...>(std::index_sequence_for<Args...>(),
+                                                             arguments, function);
+                  } catch (const std::exception& error) {
+                      throw Error("{} (in {})", error.what(), name);
+                  }
+              })));
+    lua_setfield(L, -2, field);
+}
+
+void PushHostFunctions(lua_State* L, const Function& readScript) {
+    lua_newtable(L);
+    lua_pushcfunction(L, Box::Collect);
+    lua_setfield(L, -2, "collect");
+    PushValue(L, ToValue(readScript));
+    lua_setfield(L, -2, "read");
+    Offer<std::string>(L, "log", "print", [](const std::string& text) { Log::Info(text); });
+    Offer<Value>(L, "describe", "tostring", [](const Value& value) { return value.ToString(); });
+    Offer<Bytes>(L, "newBytes", "Engine.Bytes.New", [](Bytes bytes) { return bytes; });
+    Offer<Bytes>(L, "bytesText", "Engine.Bytes.ToString", [](Bytes bytes) { return bytes.data; });
+    Offer<Value>(L, "length", "the # operator", [](const Value& value) {
+        return value.Is(Value::Kind::Bytes) ? value.Text().size() : value.As<Table>().Count();
+    });
+    Offer<Table, Value>(L, "viewGet", "a view",
+                        [](const Table& view, const Value& key) { return view.Get(key); });
+    Offer<Table, Value, Value>(
+        L, "viewSet", "a view",
+        [](const Table& view, const Value& key, const Value& value) { view.Set(key, value); });
+    Offer<Table>(L, "toTable", "Engine.ToTable",
+                 [](const Table& view) { return Table::Map(view.Entries()); });
+}
+
+void LoadOwn(lua_State* L, std::string_view source, const char* name) {
+    if (luaL_loadbuffer(L, source.data(), source.size(), name) != 0) lua_error(L);
+}
+
+}  // namespace
+
+void RunPrelude(Vm& vm, const Function& readScript) {
+    const Entry entry(vm);
+    lua_State* L = entry.L;
+    lua_pushcfunction(L, Vm::HandleError);
+    vm.errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_newtable(L);
+    lua_pushcfunction(L, Box::Collect);
+    lua_setfield(L, -2, "__gc");
+    vm.boxMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
+
+    LoadOwn(L, prelude, "=[engine]");
+    PushHostFunctions(L, readScript);
+    lua_call(L, 1, 1);
+    vm.bytesMetatable = KeepField(L, "bytesMetatable");
+    vm.viewMetatable = KeepField(L, "viewMetatable");
+    vm.newInteger = KeepField(L, "newInteger");
+    vm.isInteger = KeepField(L, "isInteger");
+    vm.weakObjects = KeepField(L, "weakObjects");
+    vm.kinds = KeepField(L, "kinds");
+    vm.loadFile = FunctionField(L, "loadFile");
+    vm.findFunction = FunctionField(L, "findFunction");
+    vm.bindTypes = FunctionField(L, "bindTypes");
+
+    LoadOwn(L, shapes, "=[engine]");
+    lua_call(L, 0, 1);
+    for (int shape = 0; shape < std::ssize(Floats::layouts); ++shape) {
+        vm.shapes[shape] = KeepField(L, Floats::layouts[shape].name);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, vm.kinds);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, vm.shapes[shape]);
+        lua_pushinteger(L, shape);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
+}
+
+void BindTypes(Vm& vm) {
+    const Entry entry(vm);
+    lua_State* L = entry.L;
+    const std::vector<Type*>& types = Types().All();
+    lua_newtable(L);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        PushDescription(L, *types[i]);
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+    vm.bindTypes.Call(ReadValue(L, lua_gettop(L)));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        lua_rawgeti(L, -1, static_cast<int>(i + 1));
+        vm.classes[types[i]] = {KeepField(L, "class"), KeepField(L, "metatable")};
+        lua_pop(L, 1);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/script/vm.h"
+
+/// Moves values between a Lua stack and C++. Private to this folder.
+namespace Engine {
+
+/// The userdata that holds a host value for Lua: an object, bytes, a view or a host function.
+struct Box {
+    static constexpr char mark = 0;
+
+    const void* seal = &mark;
+    Value value;
+    int slot = 0;  ///< Of an object: the `scriptSlot` that was taken for this box.
+
+    /// The box at `index`, or null for every other Lua value. It asks the memory and not the
+    /// metatable, which a script could swap.
+    static Box* At(lua_State* L, int index) {
+        auto* box = static_cast<Box*>(lua_touserdata(L, index));
+        return box && lua_objlen(L, index) == sizeof(Box) && box->seal == &mark ? box : nullptr;
+    }
+
+    /// The `__gc` of every box.
+    static int Collect(lua_State* L);
+};
+
+/// `index` must be positive.
+Value ReadValue(lua_State* L, int index);
+
+void PushValue(lua_State* L, const Value& value);
+
+/// Pushes what a host function returned, and gives the number of values.
+int PushReturned(lua_State* L, const Value& returned);
+
+/// Lets go of the Lua value of an object that has been destroyed.
+void ForgetObject(Detail::Anchor& anchor);
+
+/// Calls `use` with the values on the stack from `first` on.
+template <class Use>
+Value WithArguments(lua_State* L, int first, Use use) {
+    const int count = lua_gettop(L) - first + 1;
+    if (count <= 0) return use(Arguments());
+    if (count == 1) {
+        const Value only = ReadValue(L, first);
+        return use(Arguments(&only, 1));
+    }
+    std::array<Value, 6> few;
+    std::vector<Value> many(count > std::ssize(few) ? count : 0);
+    Value* values = many.empty() ? few.data() : many.data();
+    for (int i = 0; i < count; ++i) values[i] = ReadValue(L, first + i);
+    return use(Arguments(values, count));
+}
+
+}  // namespace Engine

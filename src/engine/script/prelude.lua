@@ -1,0 +1,178 @@
+-- The Lua half of the binding. Member lookup is written here because the JIT compiles it, which
+-- makes it cheaper than an __index in C.
+local host = ...
+
+local error, pairs, ipairs, pcall, select, type = error, pairs, ipairs, pcall, select, type
+local load, rawget, rawset, setmetatable, tostring = load, rawget, rawset, setmetatable, tostring
+local globals = _G
+
+-- The FFI reaches raw memory, so scripts get none of it but its 64-bit integers.
+local ffi = require("ffi")
+package.loaded.ffi, package.preload.ffi = nil, nil
+local int64, uint64, isType = ffi.typeof("int64_t"), ffi.typeof("uint64_t"), ffi.istype
+
+-- LuaJIT relies on the FFI module never being collected.
+local shared = {ffi = ffi, kinds = {}, weakObjects = setmetatable({}, {__mode = "v"})}
+
+function shared.newInteger() return int64() end
+
+function shared.isInteger(value) return isType(int64, value) or isType(uint64, value) end
+
+function print(...)
+    local words = {...}
+    for i = 1, select("#", ...) do words[i] = tostring(words[i]) end
+    host.log(table.concat(words, "\t"))
+end
+
+-- Every script comes through the host's reader, and as source only: bytecode is not verified.
+local function compile(source, name) return load(source, "@" .. name, "t") end
+
+function shared.loadFile(name)
+    local chunk, problem = compile(host.read(name), name)
+    return chunk or error(problem, 0)
+end
+
+function dofile(name) return shared.loadFile(name)() end
+
+function loadfile(name)
+    local found, result = pcall(shared.loadFile, name)
+    if found then return result end
+    return nil, result
+end
+
+local function searchScript(module)
+    local name = module:gsub("%.", "/")
+    local found, source = pcall(host.read, name)
+    if not found then return "\n\t" .. source end
+    local chunk, problem = compile(source, name .. ".lua")
+    return chunk or error(problem, 0)
+end
+
+for i = #package.loaders, 3, -1 do package.loaders[i] = nil end
+package.loaders[2] = searchScript
+
+function shared.findFunction(path)
+    local value = globals
+    for name in path:gmatch("[^.]+") do
+        if type(value) ~= "table" then return nil end
+        -- A strict _G raises an error for a global that is missing, which is no error here.
+        value = value == globals and rawget(globals, name) or value ~= globals and value[name]
+    end
+    return type(value) == "function" and value or nil
+end
+
+local function noMember(class, key)
+    error(("%s has no member %s"):format(class, tostring(key)), 3)
+end
+
+local function readOnly(class, key)
+    error(("%s.%s is read-only"):format(class, tostring(key)), 3)
+end
+
+local function boxMetatable(name, fields)
+    fields.__gc, fields.__metatable = host.collect, name
+    return fields
+end
+
+local Bytes = {New = host.newBytes, ToString = host.bytesText}
+
+Engine = {Bytes = Bytes, ToTable = host.toTable}
+
+shared.bytesMetatable = boxMetatable("Engine.Bytes", {
+    __index = function(_, key) return Bytes[key] or noMember("Engine.Bytes", key) end,
+    __len = host.length,
+    __tostring = host.describe,
+})
+
+shared.viewMetatable = boxMetatable("view", {
+    __index = host.viewGet,
+    __newindex = host.viewSet,
+    __len = host.length,
+})
+
+local function instanceMetatable(description)
+    local name, methods = description.name, description.methods
+    local getters, setters = description.getters, description.setters
+    return boxMetatable(name, {
+        __index = function(self, key)
+            local method = methods[key]
+            if method then return method end
+            local get = getters[key]
+            if not get then noMember(name, key) end
+            return (get(self))
+        end,
+        __newindex = function(self, key, value)
+            local set = setters[key]
+            if not set then (getters[key] and readOnly or noMember)(name, key) end
+            set(self, value)
+        end,
+        __tostring = host.describe,
+    })
+end
+
+local function classTable(description)
+    local name = description.name
+    local getters, setters = description.staticGetters, description.staticSetters
+    local class = {}
+    for key, method in pairs(description.methods) do class[key] = method end
+    for key, static in pairs(description.statics) do class[key] = static end
+    if description.isEnumeration then
+        for key, get in pairs(getters) do class[key] = get() end
+    end
+    local metatable = {
+        __index = function(_, key)
+            local get = getters[key]
+            if not get then noMember(name, key) end
+            return (get())
+        end,
+        __newindex = function(_, key, value)
+            local set = setters[key]
+            if not set then (getters[key] and readOnly or noMember)(name, key) end
+            set(nil, value)
+        end,
+        __tostring = function() return name end,
+        __metatable = name,
+    }
+    shared.kinds[metatable] = description.type
+    return setmetatable(class, metatable)
+end
+
+local groups = {"methods", "getters", "setters", "statics", "staticGetters", "staticSetters"}
+
+local function inherit(description, byName)
+    if description.complete then return end
+    description.complete = true
+    for _, group in ipairs(groups) do description[group] = description[group] or {} end
+    local base = byName[description.base]
+    if not base then return end
+    inherit(base, byName)
+    for _, group in ipairs(groups) do
+        local own = description[group]
+        for key, member in pairs(base[group]) do
+            if key ~= "New" then own[key] = own[key] or member end
+        end
+    end
+end
+
+local function publish(path, class)
+    local space = globals
+    for name in path:gmatch("([^.]+)%.") do
+        if not rawget(space, name) then rawset(space, name, {}) end
+        space = rawget(space, name)
+    end
+    rawset(space, path:match("[^.]+$"), class)
+end
+
+-- The descriptions are sorted by name, so a class is published before the types nested in it.
+function shared.bindTypes(descriptions)
+    local byName = {}
+    for _, description in ipairs(descriptions) do byName[description.name] = description end
+    for _, description in ipairs(descriptions) do
+        inherit(description, byName)
+        description.class = classTable(description)
+        description.metatable = instanceMetatable(description)
+        if not description.hidden then publish(description.name, description.class) end
+    end
+end
+
+return shared

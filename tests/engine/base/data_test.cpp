@@ -1,0 +1,79 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/base/archive.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using Testing::FailureOf;
+using testing::HasSubstr;
+
+TEST(TextTest, MalformedBytesBecomeReplacementCharacters) {
+    for (const auto& [bytes, text] : {std::pair{"a\xFFz", "a\uFFFDz"},
+                                      {"\xE4\xB8\xAD\xE4\xB8", "中\uFFFD"},
+                                      {"\xC0\x80", "\uFFFD\uFFFD"},
+                                      {"\xF0\x9F\x98\x80", "😀"}}) {
+        EXPECT_EQ(DecodeUtf8(bytes), text);
+    }
+    EXPECT_EQ(ToUtf8(ToUtf16("a😀中")), "a😀中");
+    EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'x'}), "\uFFFDx");
+}
+
+TEST(JsonTest, KeepsOrderAndLargeIntegers) {
+    const std::string text = R"({"z":[1,2.5,null,{}],"a":"\"中\n","id":9007199254740993,"e":[]})";
+    EXPECT_EQ(WriteJson(ParseJson(text)), text);
+    EXPECT_THAT(FailureOf([] { ParseJson("{\"a\":}"); }), HasSubstr("line 1, column 6"));
+    EXPECT_THAT(FailureOf([] { ParseJson(std::string(100000, '[')); }), HasSubstr("too deeply"));
+}
+
+TEST(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
+    const Testing::TempFolder temp;
+    const std::string path = temp.Write("save", "old");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{1000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_ANY_THROW(Files::Save(path, std::string(5000, 'x')));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(Files::List(temp.Path()), ElementsAre("save"));
+}
+
+TEST(FilesTest, TextHonoursByteOrderMarks) {
+    const Testing::TempFolder temp;
+    for (const char* bytes : {"\xEF\xBB\xBF中", "\xFF\xFE\x2D\x4E", "\xFE\xFF\x4E\x2D"}) {
+        EXPECT_EQ(Files::ReadText(temp.Write("text", bytes)), "中");
+    }
+}
+
+TEST(ArchiveTest, ReadsWhatWasPackedAndNoticesDamage) {
+    const std::string zip = BuildZip({{"a/b.txt", "some text that is stored"}, {"empty", ""}});
+    const auto archive = Archive::FromBytes(zip);
+    EXPECT_THAT(archive->List(), ElementsAre("a/b.txt", "empty"));
+    EXPECT_EQ(archive->Read("a/b.txt"), "some text that is stored");
+    EXPECT_THAT(Archive::FromBytes(BuildZip({}))->List(), ElementsAre());
+
+    EXPECT_ANY_THROW(Archive::FromBytes(zip.substr(0, zip.size() - 5)));
+    std::string damaged = zip;
+    damaged[zip.find("a/b.txt") + 12] ^= 1;
+    EXPECT_THAT(FailureOf([&] { Archive::FromBytes(damaged)->Read("a/b.txt"); }),
+                HasSubstr("a/b.txt is damaged"));
+}
+
+TEST(MathsTest, AFlattenedMatrixStillFindsLocalPoints) {
+    const Matrix4 flat = Matrix4::Compose({10, 20, 0}, Quaternion::Euler({0, 0, 90}), {2, 2, 0});
+    const Vector3 local = flat.Inverse().TransformPoint(flat.TransformPoint({3, 4, 0}));
+    EXPECT_NEAR(Length(local - Vector3{3, 4, 0}), 0, 1e-4);
+    const Vector3 angles = Quaternion::Euler({20, 300, 45}).EulerAngles();
+    EXPECT_NEAR(Length(angles - Vector3{20, 300, 45}), 0, 1e-3);
+}
+
+}  // namespace

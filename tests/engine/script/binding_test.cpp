@@ -1,0 +1,209 @@
+#include "engine/base/declare.h"
+#include "engine/base/json.h"
+#include "engine/base/ordered_map.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Engine;
+using testing::AllOf;
+using Testing::FailureOf;
+using testing::HasSubstr;
+
+enum class Mood { Calm, Cross = 4 };
+
+struct Note {
+    std::string text;
+    int stars = 3;
+};
+
+struct Gadget : Object {
+    static inline OrderedMap<std::string, int> scores;
+    static inline LuaFunction hook;
+
+    float size = 1;
+    Mood mood = Mood::Calm;
+    Vector3 place;
+    std::int64_t id = 0;
+    std::vector<Note> notes;
+    Callback<int(int)> filter;
+    Event<int> changed;
+
+    int Twice(int value) const { return 2 * value; }
+};
+
+struct Gizmo final : Gadget {};
+
+void DeclareGadgets(Declarations& types) {
+    types.Enum<Mood>("Toys.Gadget.Mood", {{"Calm", Mood::Calm}, {"Cross", Mood::Cross}});
+    types.Record<Note>("Toys.Note").Field<&Note::text>("text").Field<&Note::stars>("stars");
+    types.Class<Gizmo, Gadget>("Gizmo").Constructor();
+    types.Class<Gadget>("Toys.Gadget")
+        .Constructor()
+        .Constant("MAKER", "us")
+        .StaticField<&Gadget::scores>("SCORES")
+        .StaticField<&Gadget::hook>("HOOK")
+        .Field<&Gadget::size>("size")
+        .Field<&Gadget::mood>("mood")
+        .Field<&Gadget::place>("place")
+        .Field<&Gadget::id>("id")
+        .Field<&Gadget::notes>("notes")
+        .Field<&Gadget::filter>("filter")
+        .Field<&Gadget::changed>("changed")
+        .Method<&Gadget::Twice>("Twice")
+        .Static("Form", [](int) { return "int"; })
+        .Static("Form", [](float) { return "float"; })
+        .Static("Form", [](std::string_view) { return "text"; })
+        .Static("Form", [](const Bytes& bytes) { return "bytes " + bytes.data; })
+        .Static("Form", [](Gadget&, std::optional<bool>) { return "gadget"; })
+        .Static("Relay", [](const LuaFunction& f, Arguments rest) { return f.Apply(rest); })
+        .Static("Json", [](const Value& value) { return WriteJson(value); })
+        .Static("Fail", [] { throw std::out_of_range("jammed"); });
+}
+
+class BindingTest : public Testing::EngineTest {
+protected:
+    BindingTest() : EngineTest({DeclareGadgets}) {
+        gadget = Lua<Ref<Gadget>>("Gadget = Toys.Gadget; g = Gadget.New(); return g");
+    }
+
+    Ref<Gadget> gadget;
+};
+
+TEST_F(BindingTest, FollowsTheConventions) {
+    for (const char* claim : {
+             "g:Twice(4) == 8 and Gadget.Twice(g, 4) == 8 and Gizmo.New():Twice(1) == 2",
+             "Gadget.MAKER == 'us' and Gadget.Mood.Cross == 4 and g:GetType() == Gadget",
+             "Gadget.Form(2) == 'int' and Gadget.Form(2.5) == 'float' and Gadget.Form(g) == "
+             "'gadget'",
+             "Gadget.Form('x') == 'text' and Gadget.Form(Engine.Bytes.New('x')) == 'bytes x'",
+             "#Engine.Bytes.New('a\\0b') == 3 and Engine.Bytes.New('a\\0b'):ToString() == 'a\\0b'",
+             "select('#', Gadget.Relay(function(...) return ... end, 1, nil, nil)) == 3",
+             "rawequal(Gadget.Relay(function(v) return v end, g), g)",
+             "Gadget.Relay(function(v) return v end, _G) == _G",
+             "Gadget.Relay(function(v) return v end, io.stdout) == io.stdout",
+             "Engine.Vector2.New(1, 2) * 2 - Engine.Vector2.New(1, 1) == Engine.Vector2.New(1, 3)",
+             "Engine.Color.New(1, 0, 0).a == 1 and not pcall(require, 'ffi')",
+         }) {
+        EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
+    }
+}
+
+TEST_F(BindingTest, ValuesReachTheHostAndComeBack) {
+    Lua(R"(
+        g.place, g.mood, g.id = Engine.Vector2.New(1, 2), Gadget.Mood.Cross, 9007199254740993LL
+        g.notes = {{text = "fine"}}
+        assert(g.place == Engine.Vector3.New(1, 2, 0) and g.id == 9007199254740993LL)
+        assert(g.notes[1].stars == 3))");
+    EXPECT_EQ(gadget->id, 9007199254740993);
+    EXPECT_EQ(gadget->mood, Mood::Cross);
+    gadget->id = 1LL << 53;
+    EXPECT_EQ(Lua<std::string>("return type(g.id)"), "number");
+}
+
+TEST_F(BindingTest, MistakesNameTheClassAndMember) {
+    Lua("dead = Gadget.New(); list = dead.notes; Engine.Object.DestroyImmediate(dead)");
+    for (const auto& [source, message] : {
+             std::pair{"g:Twice('x')", "#1: number expected, got string (in Toys.Gadget.Twice)"},
+             {"g:Twice()", "got nil (in Toys.Gadget.Twice)"},
+             {"g:Twice(0/0)", "(in Toys.Gadget.Twice)"},
+             {"g:Twice(2^31)", "got 2147483648 (in Toys.Gadget.Twice)"},
+             {"g:Twice(1, 2)", "no form takes (number, number)"},
+             {"g.Twice(1)", "bad self: Toys.Gadget expected, got number"},
+             {"g.Twice(io.stdout, 1)", "got userdata (in Toys.Gadget.Twice)"},
+             {"local p = newproxy(); debug.setmetatable(p, debug.getmetatable(g)); return p.size",
+              "got userdata (in Toys.Gadget.size)"},
+             {"g.Twice(Engine.SceneObject.New(), 1)", "got Engine.SceneObject"},
+             {"dead:Twice(1)", "got destroyed object (in Toys.Gadget.Twice)"},
+             {"g.size = 0/0", "finite number expected"},
+             {"g.place = Engine.Vector3.New(1, 1e300, 0)", "(in Toys.Gadget.place)"},
+             {"g.mood = 3", "Toys.Gadget.Mood has no value 3"},
+             {"g.notes = {{stars = {}}}", "[1]: [stars]: number expected, got table"},
+             {"return g.weight", "Toys.Gadget has no member weight"},
+             {"Gadget.weight = 1", "Toys.Gadget has no member weight"},
+             {"Gadget.MAKER = 'me'", "Toys.Gadget.MAKER is read-only"},
+             {"Gadget.Form(true)", "no form takes (boolean) (in Toys.Gadget.Form)"},
+             {"Gadget.Fail()", "jammed (in Toys.Gadget.Fail)"},
+             {"return list[1]", "the viewed field is gone"},
+             {"local t = {}; t.t = t; Gadget.Json(t)", "holds itself"},
+             {"local function f() Gadget.Relay(f) end; f()", "stack overflow"},
+         }) {
+        EXPECT_THAT(LuaFailure(source), HasSubstr(message));
+    }
+}
+
+TEST_F(BindingTest, FieldsAreLiveViews) {
+    Lua("view = Gadget.SCORES; view.b = 2; view.a = 1; view.c = 3; view.c = nil");
+    EXPECT_EQ(WriteJson(ToValue(Gadget::scores)), R"({"b":2,"a":1})");
+    Lua(R"(
+        local copy = Engine.ToTable(view)
+        Gadget.SCORES = {z = 26}
+        assert(copy.a == 1 and view.a == nil and view.z == 26 and #view == 1)
+        g.notes[1] = {text = "x"}; g.notes[2] = {text = "y"}; g.notes[1] = nil)");
+    ASSERT_EQ(gadget->notes.size(), 1u);
+    EXPECT_EQ(gadget->notes[0].text, "y");
+}
+
+TEST_F(BindingTest, CallbacksAndEventsCrossBothWays) {
+    Lua(R"(
+        sum = 0
+        function add(n) sum = sum + n; g.changed:RemoveListener(add) end
+        g.changed:AddListener(add)
+        g.filter = function(n) g.filter = nil; collectgarbage(); return n + 1 end)");
+    gadget->changed.Emit(3);
+    gadget->changed.Emit(4);
+    EXPECT_EQ(Lua<int>("return sum"), 3);
+    EXPECT_EQ(gadget->filter(1), 2);
+    gadget->filter = [](int n) { return -n; };
+    EXPECT_EQ(Lua<int>("return g.filter(5)"), -5);
+}
+
+TEST_F(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
+    Lua(R"(
+        function innermost() error("deep") end
+        function endless() return 1 + endless() end)");
+    for (const auto& [source, trace] :
+         {std::pair{"Gadget.Relay(function() innermost() end)", "innermost"},
+          {"coroutine.wrap(function() Gadget.Relay(function() innermost() end) end)()", "test:1"},
+          {"endless()", "endless"}}) {
+        try {
+            Lua(source);
+            ADD_FAILURE() << source;
+        } catch (const LuaError& error) {
+            EXPECT_THAT(error.Traceback(), AllOf(HasSubstr("stack traceback"), HasSubstr(trace)));
+        }
+    }
+}
+
+TEST_F(BindingTest, AFunctionGoesWithItsReleaseOrItsLastCopy) {
+    const std::size_t before = State().HandleCount();
+    Lua("function f() return 7 end; Gadget.HOOK = f");
+    const LuaFunction copy = Gadget::hook;
+    LuaFunction second = Lua<LuaFunction>("return f");
+    Gadget::hook.Release();
+    EXPECT_THAT(FailureOf([&] { copy.Call(); }), HasSubstr("released"));
+    EXPECT_EQ(second.Call<int>(), 7);
+    second = nullptr;
+    EXPECT_EQ(State().HandleCount(), before);
+}
+
+TEST_F(BindingTest, LuaKeepsAnObjectAliveOnlyWhileItHoldsIt) {
+    const WeakRef<Gadget> watcher = Lua<Ref<Gadget>>("held = Gadget.New(); return held");
+    for (const bool held : {true, false}) {
+        State().CollectGarbage();
+        Step();
+        EXPECT_EQ(bool(watcher), held);
+        Lua("held = nil");
+    }
+}
+
+TEST_F(BindingTest, ClosingFromLuaWaitsUntilLuaHasReturned) {
+    const auto kept = Lua<LuaFunction>("return print");
+    const Callback<void()> close = [this] { State().Close(); };
+    EXPECT_EQ(Lua<int>("(...)(); return g:Twice(21)", close), 42);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(LuaFailure("return 1"), HasSubstr("closed"));
+    Step();
+}
+
+}  // namespace
