@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/base/error.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/frame.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -112,3 +115,32 @@ TEST_F(TaskTest, BeatsSurviveTheirListeners) {
 }
 
 }  // namespace
+
+TEST_F(TaskTest, WorkPostedFromOtherThreadsRunsOnTheMainThreadInOrder) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<int> seen;
+    bool allOnMain = true;
+    std::vector<std::thread> posters;
+    for (int thread = 0; thread < 4; ++thread) {
+        posters.emplace_back([&, thread] {
+            for (int i = 0; i < 100; ++i) {
+                Log::Info("poster {} item {}", thread, i);
+                Frame::Post([&, value = thread * 1000 + i] {
+                    allOnMain = allOnMain && std::this_thread::get_id() == main;
+                    seen.push_back(value);
+                });
+            }
+        });
+    }
+    for (std::thread& poster : posters) poster.join();
+    EXPECT_TRUE(seen.empty()) << "posted work waits for the next frame";
+    Step();
+    ASSERT_EQ(seen.size(), 400u);
+    EXPECT_TRUE(allOnMain);
+    for (int thread = 0; thread < 4; ++thread) {
+        std::vector<int> own;
+        std::copy_if(seen.begin(), seen.end(), std::back_inserter(own),
+                     [&](int value) { return value / 1000 == thread; });
+        EXPECT_TRUE(std::is_sorted(own.begin(), own.end())) << "thread " << thread;
+    }
+}
