@@ -10,6 +10,11 @@
 namespace Engine {
 namespace {
 
+/// Nil asks for any asset.
+const Type& AssetTypeOr(const Value& type) {
+    return type.IsNil() ? TypeOf<Object>() : Convert<Type>::From(type);
+}
+
 Bytes BytesOf(const TextAsset& asset) {
     return {asset.bytes};
 }
@@ -47,12 +52,12 @@ void DeclareBundles(Declarations& types) {
         .Method<&Bundle::AssetNames>("GetAllAssetNames")
         .Method<&Bundle::Contains>("Contains(name)")
         .Method("LoadAsset(name, type)",
-                [](Bundle& bundle, const std::string& name, const Type* type) {
-                    return bundle.LoadAsset(name, type ? *type : TypeOf<Object>());
+                [](Bundle& bundle, const std::string& name, const Value& type) {
+                    return bundle.LoadAsset(name, AssetTypeOr(type));
                 })
         .Method("LoadAllAssets(type)",
-                [](Bundle& bundle, const Type* type) {
-                    return bundle.LoadAllAssets(type ? *type : TypeOf<Object>());
+                [](Bundle& bundle, const Value& type) {
+                    return bundle.LoadAllAssets(AssetTypeOr(type));
                 })
         .Method<&Bundle::Unload>("Unload(unloadAllLoadedObjects)");
 

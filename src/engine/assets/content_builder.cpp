@@ -1,0 +1,199 @@
+#include "engine/assets/content_builder.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/assets/bundle.h"
+#include "engine/assets/formats.h"
+#include "engine/assets/manifest.h"
+#include "engine/assets/naming.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+
+namespace Engine {
+namespace {
+
+struct Folder {
+    std::string folder;                        ///< As the project spells it.
+    std::map<std::string, std::string> files;  ///< By path in the bundle, as shipped.
+    std::set<std::string> dependencies;
+};
+
+using Folders = std::map<std::string, Folder>;  ///< By bundle name.
+
+bool HoldsSettings(std::string_view path) {
+    const std::string extension = ToLower(Files::ExtensionOf(path));
+    if (extension == ".asset" || extension == ".template" || extension == ".scene" ||
+        extension == ".meta") {
+        return true;
+    }
+    for (const Formats::Importer& importer : Formats::Known().importers) {
+        if (importer.extension == extension && !importer.import) return true;
+    }
+    return false;
+}
+
+bool IsAssetFile(std::string_view path) {
+    return !Files::NameOf(path).starts_with('.') && Files::ExtensionOf(path) != ".meta";
+}
+
+bool HasAsset(const Folder& folder, std::string_view name) {
+    for (const auto& [path, bytes] : folder.files) {
+        if (IsAssetFile(path) && Files::StemOf(Files::NameOf(path)) == name) return true;
+    }
+    return false;
+}
+
+/// Checks what one reference names, and notes the bundle that it needs.
+void Follow(const std::string& reference, const std::string& bundle, Folders& folders) {
+    const std::string_view body = std::string_view(reference).substr(1);
+    const std::size_t colon = body.find(':');
+    std::string target = bundle;
+    if (colon != std::string_view::npos) {
+        const std::string_view named = body.substr(0, colon);
+        if (named == "resources") return;
+        target = BundleNaming::FromFolder(named);
+        if (!folders.contains(target))
+            throw Error("\"{}\": there is no bundle {}", reference, named);
+    }
+    const std::string_view name = colon == std::string_view::npos ? body : body.substr(colon + 1);
+    if (!HasAsset(folders.at(target), name)) {
+        throw Error("\"{}\": the bundle {} has no asset \"{}\"", reference, target, name);
+    }
+    if (target != bundle) folders.at(bundle).dependencies.insert(target);
+}
+
+void Walk(const Value& value, const std::string& field, const std::string& bundle,
+          Folders& folders) {
+    if (value.Is(Value::Kind::Text) && value.Text().starts_with('@')) {
+        try {
+            Follow(value.Text(), bundle, folders);
+        } catch (const std::exception& error) {
+            throw Error("{}: {}", field, error.what());
+        }
+    }
+    if (!value.Is(Value::Kind::Table)) return;
+    const Table table = value.As<Table>();
+    const bool isList = table.GetForm() == Table::Form::List;
+    for (const auto& [key, item] : table.Entries()) {
+        const std::string at = isList          ? fmt::format("{}[{}]", field, key.ToString())
+                               : field.empty() ? key.ToString()
+                                               : field + "." + key.ToString();
+        Walk(item, at, bundle, folders);
+    }
+}
+
+Folders Gather(const std::string& content) {
+    Folders folders;
+    for (const std::string& path : Files::List(content)) {
+        const std::size_t slash = path.find('/');
+        const std::string shown = std::string(BundleNaming::ContentFolder()) + "/" + path;
+        if (slash == std::string::npos)
+            throw Error("{}: a file must lie in a bundle's folder", shown);
+        const std::string folder = path.substr(0, slash);
+        Folder& entry = folders[BundleNaming::FromFolder(folder)];
+        if (!entry.folder.empty() && entry.folder != folder) {
+            throw Error("{}: the folders {} and {} both make the bundle {}", shown, entry.folder,
+                        folder, BundleNaming::FromFolder(folder));
+        }
+        entry.folder = folder;
+        std::string inBundle = path.substr(slash + 1);
+        std::string bytes = Files::Read(content + "/" + path);
+        for (const Formats::Baker& baker : Formats::Known().bakers) {
+            if (ToLower(Files::ExtensionOf(inBundle)) != baker.from) continue;
+            try {
+                bytes = baker.bake(bytes);
+            } catch (const std::exception& error) {
+                throw Error("{}: {}", shown, error.what());
+            }
+            inBundle = inBundle.substr(0, inBundle.size() - baker.from.size()) + baker.to;
+            break;
+        }
+        if (!entry.files.emplace(inBundle, std::move(bytes)).second) {
+            throw Error("{}: another file of {} is shipped as {}", shown, folder, inBundle);
+        }
+    }
+    return folders;
+}
+
+void FindDependencies(Folders& folders) {
+    for (auto& [bundle, folder] : folders) {
+        for (const auto& [path, bytes] : folder.files) {
+            if (!HoldsSettings(path)) continue;
+            const std::string shown =
+                fmt::format("{}/{}/{}", BundleNaming::ContentFolder(), folder.folder, path);
+            try {
+                Walk(ParseJson(bytes), "", bundle, folders);
+            } catch (const std::exception& error) {
+                throw Error("{}: {}", shown, error.what());
+            }
+        }
+    }
+}
+
+/// Imports every asset once, with all bundles open so that references between them resolve.
+void Check(const std::map<std::string, std::string>& built, const Folders& folders) {
+    std::vector<Ref<Bundle>> open;
+    try {
+        for (const auto& [bundle, folder] : folders) {
+            open.push_back(Bundle::FromArchive(Bundle::OpenChecked("", built.at(bundle)), bundle));
+        }
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const Folder& folder = std::next(folders.begin(), i)->second;
+            try {
+                static_cast<void>(open[i]->LoadAllAssets(TypeOf<Object>()));
+            } catch (const std::exception& error) {
+                throw Error("{}/{}: {}", BundleNaming::ContentFolder(), folder.folder,
+                            error.what());
+            }
+        }
+    } catch (...) {
+        for (const Ref<Bundle>& bundle : open) bundle->Unload(true);
+        throw;
+    }
+    for (const Ref<Bundle>& bundle : open) bundle->Unload(true);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BuildContent(const std::string& projectFolder) {
+    if (!Types().Find("Engine.Asset")) throw Error("the types must be declared before packing");
+    const std::string content = projectFolder + "/" + std::string(BundleNaming::ContentFolder());
+    Folders folders = Files::IsFolder(content) ? Gather(content) : Folders();
+    FindDependencies(folders);
+
+    std::map<std::string, std::string> built;
+    const Ref<BundleManifest> manifest = Make<BundleManifest>();
+    std::vector<Table::Entry> names;
+    for (auto& [bundle, folder] : folders) {
+        std::map<std::string, std::string> files = folder.files;
+        files[std::string(Bundle::nameFile)] = bundle;
+        built[bundle] = BuildZip(files);
+        manifest->dependencies[bundle].assign(folder.dependencies.begin(),
+                                              folder.dependencies.end());
+        for (const auto& [path, bytes] : folder.files) {
+            if (!IsAssetFile(path)) continue;
+            names.emplace_back(
+                Value(fmt::format("{}/{}/{}", BundleNaming::ContentFolder(), folder.folder, path)),
+                Value(bundle));
+        }
+    }
+    Check(built, folders);
+
+    const std::string manifestBundle(BundleNaming::ContentFolder());
+    built[manifestBundle] =
+        BuildZip({{std::string(Bundle::nameFile), manifestBundle},
+                  {std::string(BundleNaming::manifestAsset) + ".manifest", manifest->ToJson()}});
+    std::ranges::sort(names,
+                      [](const auto& a, const auto& b) { return a.first.Text() < b.first.Text(); });
+    const std::string nameMap = BundleNaming::NameMapBundle();
+    built[nameMap] =
+        BuildZip({{std::string(Bundle::nameFile), nameMap},
+                  {std::string(BundleNaming::nameMapAsset) + ".json",
+                   names.empty() ? "{}" : WriteJson(ToValue(Table::Map(std::move(names))))}});
+    return built;
+}
+
+}  // namespace Engine
