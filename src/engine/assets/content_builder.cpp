@@ -78,7 +78,8 @@ void Walk(const Value& value, const std::string& field, const std::string& bundl
     const Table table = value.As<Table>();
     const bool isList = table.GetForm() == Table::Form::List;
     for (const auto& [key, item] : table.Entries()) {
-        const std::string at = isList          ? fmt::format("{}[{}]", field, key.ToString())
+        // Lists count from 0 here, as in the files.
+        const std::string at = isList          ? fmt::format("{}[{}]", field, key.Number() - 1)
                                : field.empty() ? key.ToString()
                                                : field + "." + key.ToString();
         Walk(item, at, bundle, folders);
