@@ -39,51 +39,19 @@ bool IsAssetFile(std::string_view path) {
     return !Files::NameOf(path).starts_with('.') && Files::ExtensionOf(path) != ".meta";
 }
 
-bool HasAsset(const Folder& folder, std::string_view name) {
-    for (const auto& [path, bytes] : folder.files) {
-        if (IsAssetFile(path) && Files::StemOf(Files::NameOf(path)) == name) return true;
-    }
-    return false;
-}
-
-/// Checks what one reference names, and notes the bundle that it needs.
-void Follow(const std::string& reference, const std::string& bundle, Folders& folders) {
-    const std::string_view body = std::string_view(reference).substr(1);
-    const std::size_t colon = body.find(':');
-    std::string target = bundle;
-    if (colon != std::string_view::npos) {
-        const std::string_view named = body.substr(0, colon);
-        if (named == "resources") return;
-        target = BundleNaming::FromFolder(named);
-        if (!folders.contains(target))
-            throw Error("\"{}\": there is no bundle {}", reference, named);
-    }
-    const std::string_view name = colon == std::string_view::npos ? body : body.substr(colon + 1);
-    if (!HasAsset(folders.at(target), name)) {
-        throw Error("\"{}\": the bundle {} has no asset \"{}\"", reference, target, name);
-    }
-    if (target != bundle) folders.at(bundle).dependencies.insert(target);
-}
-
-void Walk(const Value& value, const std::string& field, const std::string& bundle,
-          Folders& folders) {
+/// Notes the bundle that a reference names. What is no reference, such as a label's "@home", may
+/// look like one; the check of every asset finds the references that lead nowhere.
+void Walk(const Value& value, const std::string& bundle, Folders& folders) {
     if (value.Is(Value::Kind::Text) && value.Text().starts_with('@')) {
-        try {
-            Follow(value.Text(), bundle, folders);
-        } catch (const std::exception& error) {
-            throw Error("{}: {}", field, error.what());
-        }
+        const std::string_view body = std::string_view(value.Text()).substr(1);
+        const std::size_t colon = body.find(':');
+        if (colon == std::string_view::npos) return;
+        const std::string target = BundleNaming::FromFolder(body.substr(0, colon));
+        if (target != bundle && folders.contains(target))
+            folders.at(bundle).dependencies.insert(target);
     }
     if (!value.Is(Value::Kind::Table)) return;
-    const Table table = value.As<Table>();
-    const bool isList = table.GetForm() == Table::Form::List;
-    for (const auto& [key, item] : table.Entries()) {
-        // Lists count from 0 here, as in the files.
-        const std::string at = isList          ? fmt::format("{}[{}]", field, key.Number() - 1)
-                               : field.empty() ? key.ToString()
-                                               : field + "." + key.ToString();
-        Walk(item, at, bundle, folders);
-    }
+    for (const auto& [key, item] : value.As<Table>().Entries()) Walk(item, bundle, folders);
 }
 
 Folders Gather(const std::string& content) {
@@ -126,7 +94,7 @@ void FindDependencies(Folders& folders) {
             const std::string shown =
                 fmt::format("{}/{}/{}", BundleNaming::ContentFolder(), folder.folder, path);
             try {
-                Walk(ParseJson(bytes), "", bundle, folders);
+                Walk(ParseJson(bytes), bundle, folders);
             } catch (const std::exception& error) {
                 throw Error("{}: {}", shown, error.what());
             }

@@ -130,7 +130,7 @@ Ref<Object> ResolveAssetReference(const std::string& reference, const Type& want
     if (colon != std::string_view::npos) {
         bundle = Bundle::Find(body.substr(0, colon));
         if (!bundle) {
-            throw Error("\"{}\": the bundle {} is not loaded", reference, body.substr(0, colon));
+            throw Error("\"{}\": there is no open bundle {}", reference, body.substr(0, colon));
         }
     }
     const std::string_view name = colon == std::string_view::npos ? body : body.substr(colon + 1);

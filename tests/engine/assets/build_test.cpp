@@ -52,9 +52,9 @@ TEST_F(BuildTest, ManifestOrdersIndirectDependenciesFirst) {
 TEST_F(BuildTest, NamesTheFileAndTheFieldOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"children": [{"components": [{"type": "Test.Holder", "asset": "@shop:coin"}]}]})",
-         R"(content/UI/bad.template: children[0].components[0].asset: "@shop:coin": there is no bundle shop)"},
+         R"(content/UI: ui.bundle/bad.template: bad/New Scene Object: Test.Holder.asset: "@shop:coin": there is no open bundle shop)"},
         {R"({"components": [{"type": "Test.Holder", "asset": "@common:gone"}]})",
-         R"(content/UI/bad.template: components[0].asset: "@common:gone": the bundle common.bundle has no asset "gone")"},
+         R"(bad.template: bad: Test.Holder.asset: "@common:gone": common.bundle has no Engine.Object "gone")"},
         {R"({"components": [{"type": "Test.Holder", "count": true}]})",
          "content/UI: ui.bundle/bad.template: bad: Test.Holder.count"},
         {R"({"components": [)", "content/UI/bad.template"},

@@ -125,7 +125,7 @@ TEST_F(BundleTest, ABadFileNamesItselfAndTheSettingAndLeavesNothingBehind) {
         {R"({"name": "A", "components": [{"type": "Test.Holder", "other": "#ghost"}]})",
          "A: Test.Holder.other: \"#ghost\" names nothing"},
         {R"({"name": "A", "components": [{"type": "Test.Holder", "asset": "@elsewhere:x"}]})",
-         "the bundle elsewhere is not loaded"},
+         "there is no open bundle elsewhere"},
         {R"({"name": "A", "colour": 1})", "A: Engine.SceneObject has no setting \"colour\""},
         {R"({"name": "A", "children": 3})", "A: children must be a list"},
         {"{", "bad.template"},
