@@ -139,8 +139,13 @@ TEST_F(BundleTest, ABadFileNamesItselfAndTheSettingAndLeavesNothingBehind) {
         EXPECT_THAT(FailureOf([&] { bad->LoadAsset<SceneObject>("bad"); }),
                     testing::AllOf(HasSubstr("bad.bundle/bad.template"), HasSubstr(message)));
     }
+    const Ref<Bundle> scenes =
+        Bundle::FromBytes(BuildZip({{"bad.scene", R"({"objects": [{"name": "Camera"},
+                  {"name": "Canvas", "components": [{"type": "Test.Holder", "count": []}]}]})"}}));
+    EXPECT_THAT(FailureOf([&] { scenes->LoadAsset<SceneFile>("bad"); }),
+                HasSubstr("bad.scene: Canvas: Test.Holder.count"));
     Step();
-    EXPECT_EQ(Object::LiveCount(), before);
+    EXPECT_EQ(Object::LiveCount(), before + 1) << "only the bundle of scenes is left";
     EXPECT_TRUE(Scene::Roots().empty());
     EXPECT_TRUE(common->LoadAsset<TextAsset>("words"));
 }
