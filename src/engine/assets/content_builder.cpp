@@ -16,8 +16,9 @@ namespace Engine {
 namespace {
 
 struct Folder {
-    std::string folder;                        ///< As the project spells it.
-    std::map<std::string, std::string> files;  ///< By path in the bundle, as shipped.
+    std::string folder;                          ///< As the project spells it.
+    std::map<std::string, std::string> files;    ///< By path in the bundle, as shipped.
+    std::map<std::string, std::string> sources;  ///< The project's path of each shipped file.
     std::set<std::string> dependencies;
 };
 
@@ -83,6 +84,7 @@ Folders Gather(const std::string& content) {
         if (!entry.files.emplace(inBundle, std::move(bytes)).second) {
             throw Error("{}: another file of {} is shipped as {}", shown, folder, inBundle);
         }
+        entry.sources[inBundle] = shown;
     }
     return folders;
 }
@@ -142,11 +144,8 @@ std::map<std::string, std::string> BuildContent(const std::string& projectFolder
         built[bundle] = BuildZip(files);
         manifest->dependencies[bundle].assign(folder.dependencies.begin(),
                                               folder.dependencies.end());
-        for (const auto& [path, bytes] : folder.files) {
-            if (!IsAssetFile(path)) continue;
-            names.emplace_back(
-                Value(fmt::format("{}/{}/{}", BundleNaming::ContentFolder(), folder.folder, path)),
-                Value(bundle));
+        for (const auto& [path, source] : folder.sources) {
+            if (IsAssetFile(path)) names.emplace_back(Value(source), Value(bundle));
         }
     }
     Check(built, folders);

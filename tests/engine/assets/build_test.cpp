@@ -1,9 +1,12 @@
 #include "content_fixture.h"
 #include "engine/assets/content_builder.h"
+#include "engine/assets/importer.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/naming.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 
 namespace {
 
@@ -39,6 +42,25 @@ TEST_F(BuildTest, MakesABundlePerFolderWithTheManifestAndTheNameMap) {
     EXPECT_TRUE(Bundle::FromFile(Out("common.bundle"))->LoadAsset<TextAsset>("more"));
 
     EXPECT_EQ(BuildContent(Project()), built) << "the same folders give the same bytes";
+}
+
+TEST_F(BuildTest, BakersShipFilesInAnotherForm) {
+    AddBaker(".shout", ".txt", [](std::string_view bytes) {
+        if (bytes.empty()) throw Error("nothing to shout");
+        return ToLower(bytes) + "!";
+    });
+    Put("Common/call.shout", "HEY");
+    Build();
+    const Ref<TextAsset> call =
+        Bundle::FromFile(Out("common.bundle"))->LoadAsset<TextAsset>("call");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->Text(), "hey!");
+    const Ref<Bundle> names = Bundle::FromFile(Out(BundleNaming::NameMapBundle()));
+    EXPECT_THAT(names->LoadAsset<TextAsset>(BundleNaming::nameMapAsset)->Text(),
+                HasSubstr(R"("content/Common/call.shout":"common.bundle")"));
+    Put("Common/quiet.shout", "");
+    EXPECT_THAT(Testing::FailureOf([&] { BuildContent(Project()); }),
+                HasSubstr("content/Common/quiet.shout: nothing to shout"));
 }
 
 TEST_F(BuildTest, ManifestOrdersIndirectDependenciesFirst) {
