@@ -1,6 +1,7 @@
 #include "engine/assets/request.h"
 #include "content_fixture.h"
 #include "engine/base/files.h"
+#include "engine/device/package.h"
 #include "engine/scene/task.h"
 
 namespace {
@@ -72,6 +73,21 @@ TEST_F(RequestTest, WaitingNeedsNoFrameLoop) {
     )"),
               "ui.bundle nil 3");
     EXPECT_EQ(Logged("cut.bundle cannot be opened"), 1);
+}
+
+TEST_F(RequestTest, OpensFromThePackageAndFromFileUrls) {
+    const auto built = Build();
+    temp.Write("game.zip", BuildZip({{"app.json", R"({"version": "1.0.0"})"},
+                                     {"assets/abfiles/ui.bundle", built.at("ui.bundle")}}));
+    Package::Open(temp / "game.zip");
+    for (const std::string& location :
+         {Package::AssetsLocation() + "/abfiles/ui.bundle", "file://" + Out("ui.bundle")}) {
+        const Ref<BundleRequest> request = BundleRequest::Start(location);
+        request->Wait();
+        ASSERT_TRUE(request->Result()) << location;
+        EXPECT_EQ(request->Result()->Name(), "ui.bundle");
+        request->Result()->Unload(false);
+    }
 }
 
 TEST_F(RequestTest, ABundleThatNobodyWaitsForAnyMoreIsNotKept) {
