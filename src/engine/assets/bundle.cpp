@@ -92,7 +92,11 @@ Ref<Bundle> Bundle::Find(std::string_view wanted) {
 }
 
 Bundle::Bundle(std::unique_ptr<Archive> archive, std::string name)
-    : archive(std::move(archive)), name(std::move(name)) {}
+    : archive(std::move(archive)), name(std::move(name)) {
+    for (std::string& path : this->archive->List()) {
+        if (IsAssetFile(path)) assetFiles.push_back(std::move(path));
+    }
+}
 
 void Bundle::Dispose() {
     Unload(false);
@@ -103,10 +107,9 @@ const Archive& Bundle::Content() const {
     return *archive;
 }
 
-std::vector<std::string> Bundle::AssetFiles() const {
-    std::vector<std::string> files = Content().List();
-    std::erase_if(files, [](const std::string& path) { return !IsAssetFile(path); });
-    return files;
+const std::vector<std::string>& Bundle::AssetFiles() const {
+    Content();
+    return assetFiles;
 }
 
 std::vector<std::string> Bundle::AssetNames() const {

@@ -86,7 +86,7 @@ private:
 
     const Archive& Content() const;
     /// The files of assets, without the bundle's own files and the ".meta" files.
-    std::vector<std::string> AssetFiles() const;
+    const std::vector<std::string>& AssetFiles() const;
     /// The file of that name whose asset suits `type`, with the type that it makes.
     std::optional<std::pair<std::string, const Type*>> Choose(std::string_view assetName,
                                                               const Type& type);
@@ -94,6 +94,7 @@ private:
 
     std::unique_ptr<Archive> archive;
     std::string name;
+    std::vector<std::string> assetFiles;  ///< Sorted.
     std::vector<Loaded> loaded;
     std::map<std::string, const Type*> dataTypes;  ///< Of ".asset" files, once read.
 };

@@ -145,6 +145,16 @@ TEST_F(TweenTest, LuaTweensAValueAndAFailingStepEndsItsTween) {
         return done and seen[#seen] == 10 and #seen == 60
     )"));
     EXPECT_EQ(TakeErrors("boom"), 1);
+
+    EXPECT_EQ(Lua<std::string>(R"(
+        local ball = Engine.SceneObject.New("ball")
+        local move = Engine.Tween.Move(ball.transform, Engine.Vector3.New(4, 0, 0), 0.5)
+        Engine.Tween.Scale(ball.transform, Engine.Vector3.New(2, 2, 2), 1)
+        move:Kill(true)
+        local killed = Engine.Tween.KillTweensOf(ball.transform)
+        return ball.transform.localPosition.x .. " " .. tostring(move.isComplete) .. " " .. killed
+    )"),
+              "4 true 1");
 }
 
 }  // namespace
