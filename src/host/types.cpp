@@ -2,12 +2,14 @@
 
 #include "host/core/types.h"
 #include "host/luautil/types.h"
+#include "host/native/types.h"
 
 namespace Corvane {
 
 void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
+    DeclareNativeTypes(types);
 }
 
 }  // namespace Corvane

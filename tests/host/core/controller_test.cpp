@@ -19,7 +19,9 @@ struct Counting final : ControllerCommand {
 };
 
 struct Listener final : View {
-    std::vector<std::string> heard;
+    /// Kept by the test too, since it outlives the listener.
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& heard = *log;
     std::function<void(const Message&)> also;
 
     void OnMessage(const Message& message) override {
@@ -64,6 +66,7 @@ TEST_F(ControllerTest, ACommandWinsOverViewsAndEachMessageGetsANewOne) {
 TEST_F(ControllerTest, ViewsHearEachMessageOnceUntilTheyUnsubscribeOrGo) {
     Listener& twice = NewListener({"Y", "Y"});
     Listener& once = NewListener({"Y"});
+    const auto onceHeard = once.log;
     View::RegisterMessage(once, {});
     Send("Y");
     EXPECT_EQ(twice.heard.size(), 1u);
@@ -77,12 +80,13 @@ TEST_F(ControllerTest, ViewsHearEachMessageOnceUntilTheyUnsubscribeOrGo) {
     Step();
     Send("Y");
     EXPECT_EQ(twice.heard.size(), 2u);
-    EXPECT_EQ(once.heard.size(), 2u) << "a destroyed view is no longer told";
+    EXPECT_EQ(onceHeard->size(), 2u) << "a destroyed view is no longer told";
 }
 
 TEST_F(ControllerTest, AViewMaySendAndSubscribeWhileItIsTold) {
     Listener& listener = NewListener({"ping"});
     Listener& other = NewListener({"ping"});
+    const auto otherHeard = other.log;
     listener.also = [&](const Message& message) {
         if (message.Name() != "ping") return;
         View::RegisterMessage(listener, {"pong"});
@@ -91,7 +95,7 @@ TEST_F(ControllerTest, AViewMaySendAndSubscribeWhileItIsTold) {
     };
     Send("ping");
     EXPECT_THAT(listener.heard, testing::ElementsAre("ping", "pong"));
-    EXPECT_TRUE(other.heard.empty());
+    EXPECT_TRUE(otherHeard->empty());
 }
 
 TEST_F(ControllerTest, MessagesWriteThemselves) {

@@ -26,6 +26,9 @@ TEST(CryptTest, TheKeyMustBeEightCharactersToDecrypt) {
     const std::string wrapped =
         "\xEF\xBB\xBF" + sealed.substr(0, 4) + "\r\n " + sealed.substr(4) + "\n";
     EXPECT_EQ(Crypt::DecryptDES(wrapped, "devkey01"), text) << "white space and a mark are allowed";
+    EXPECT_EQ(Crypt::DecryptDES(Crypt::EncryptDES("a\xFFz", "devkey01"), "devkey01"),
+              "a\xEF\xBF\xBDz")
+        << "what is not UTF-8 decodes to U+FFFD";
 }
 
 /// What the openssl command makes of a script, with the build's key and vector.
