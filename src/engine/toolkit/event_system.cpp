@@ -1,0 +1,250 @@
+#include "engine/toolkit/event_system.h"
+
+#include <algorithm>
+
+#include "engine/base/error.h"
+#include "engine/base/global.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/time.h"
+#include "engine/toolkit/canvas.h"
+#include "engine/toolkit/graphic.h"
+
+namespace Engine {
+namespace {
+
+/// Clicks on the same object closer than this in time count up.
+constexpr double doubleClickSeconds = 0.3;
+
+bool Takes(const Component& component) {
+    if (component.IsDying()) return false;
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    return !behaviour || behaviour->IsActiveAndEnabled();
+}
+
+template <class Handler>
+bool HasHandler(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    return std::ranges::any_of(object.Components(), [](const Component* component) {
+        return dynamic_cast<const Handler*>(component) && Takes(*component);
+    });
+}
+
+/// Calls `call` on each handler of the object itself. Handlers may change the object as they go.
+template <class Handler, class Call>
+bool Execute(SceneObject* object, Call call) {
+    if (!object || !HasHandler<Handler>(*object)) return false;
+    for (const Ref<Component>& component : object->GetComponents<Component>()) {
+        auto* handler = dynamic_cast<Handler*>(component.Get());
+        // An error ends that one handler's step, and the dispatch goes on.
+        if (handler && Takes(*component)) Guard([&] { call(*handler); });
+    }
+    return true;
+}
+
+/// The object itself or the nearest ancestor that takes the event.
+template <class Handler>
+SceneObject* HandlerOf(SceneObject* object) {
+    for (SceneObject* at = object; at; at = at->Parent()) {
+        if (HasHandler<Handler>(*at)) return at;
+    }
+    return nullptr;
+}
+
+template <class Handler, class Call>
+SceneObject* ExecuteHierarchy(SceneObject* object, Call call) {
+    SceneObject* target = HandlerOf<Handler>(object);
+    Execute<Handler>(target, call);
+    return target;
+}
+
+}  // namespace
+
+EventSystem& EventSystem::Get() {
+    return Global<EventSystem>();
+}
+
+SceneObject* EventSystem::Pick(Vector2 screen) {
+    const std::span<Canvas* const> stack = Canvas::Stack();
+    for (auto canvas = stack.rbegin(); canvas != stack.rend(); ++canvas) {
+        if (!(*canvas)->takesInput || !(*canvas)->IsActiveAndEnabled()) continue;
+        // Later in the walk is drawn later, so on top.
+        SceneObject* hit = nullptr;
+        (*canvas)->Owner().Walk([&](SceneObject& object) {
+            if (!object.ActiveInHierarchy()) return false;
+            const Graphic* graphic = object.FindComponent<Graphic>();
+            if (graphic && graphic->Raycast(screen)) hit = &object;
+            return true;
+        });
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::Process() {
+    UiInput::Source& source = UiInput::Current();
+    for (State& state : states) state.seen = false;
+    for (const UiInput::Pointer& pointer : source.Pointers()) {
+        auto found = std::ranges::find(states, pointer.id, &State::id);
+        if (found == states.end()) {
+            states.push_back({pointer.id, Make<PointerEvent>(), nullptr, false, pointer.touch});
+            found = states.end() - 1;
+            found->event->pointerId = pointer.id;
+            found->event->position = pointer.position;
+        }
+        found->seen = true;
+        Track(*found, pointer.position, pointer.down, pointer.touch ? Vector2{} : source.Scroll());
+    }
+    // A pointer that went away was released where it was last, and hovers over nothing.
+    for (std::size_t i = 0; i < states.size();) {
+        if (states[i].seen) {
+            ++i;
+            continue;
+        }
+        State gone = std::move(states[i]);
+        states.erase(states.begin() + static_cast<std::ptrdiff_t>(i));
+        if (gone.down) Release(*gone.event, gone.event->pointerEnter.Get());
+        Hover(*gone.event, nullptr);
+    }
+    Type();
+    source.Consume();
+}
+
+void EventSystem::Track(State& state, Vector2 position, bool down, Vector2 scroll) {
+    PointerEvent& event = *state.event;
+    const Ref<PointerEvent> holding = state.event;
+    event.delta = position - event.position;
+    event.position = position;
+    const bool pressed = down && !state.down, released = !down && state.down;
+    state.down = down;
+
+    SceneObject* current = Pick(position);
+    if (down || released || !state.touch) Hover(event, current);
+    if (pressed) Press(event, current, state);
+    if (down && !pressed) Drag(event);
+    if (released) {
+        Release(event, current);
+        if (state.touch) Hover(event, nullptr);
+    }
+    if (scroll != Vector2{}) {
+        event.scrollDelta = scroll;
+        ExecuteHierarchy<ScrollHandler>(current, [&](ScrollHandler& h) { h.OnScroll(event); });
+        event.scrollDelta = {};
+    }
+}
+
+void EventSystem::Press(PointerEvent& event, SceneObject* current, State& state) {
+    event.eligibleForClick = true;
+    event.delta = {};
+    event.dragging = false;
+    event.pressPosition = event.position;
+    event.useDragThreshold = true;
+    SetSelected(HandlerOf<SelectHandler>(current));
+
+    SceneObject* pressed = ExecuteHierarchy<PointerDownHandler>(
+        current, [&](PointerDownHandler& h) { h.OnPointerDown(event); });
+    if (!pressed) pressed = HandlerOf<PointerClickHandler>(current);
+
+    const double now = Time::UnscaledNow();
+    const bool again =
+        pressed && state.lastPress == pressed && now - event.clickTime < doubleClickSeconds;
+    event.clickCount = again ? event.clickCount + 1 : 1;
+    event.clickTime = now;
+    state.lastPress = pressed;
+    event.pointerPress = pressed;
+    event.rawPointerPress = current;
+    event.pointerDrag = HandlerOf<DragHandler>(current);
+    Execute<InitializePotentialDragHandler>(
+        event.pointerDrag.Get(),
+        [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(event); });
+}
+
+void EventSystem::Drag(PointerEvent& event) {
+    if (!event.pointerDrag) return;
+    const Vector2 travel = event.position - event.pressPosition;
+    const bool far = Dot(travel, travel) >= dragThreshold * dragThreshold;
+    if (!event.dragging && (far || !event.useDragThreshold)) {
+        Execute<BeginDragHandler>(event.pointerDrag.Get(),
+                                  [&](BeginDragHandler& h) { h.OnBeginDrag(event); });
+        event.dragging = true;
+    }
+    if (!event.dragging || event.delta == Vector2{}) return;
+    if (event.pointerPress != event.pointerDrag) {
+        // Dragged off what it pressed: that press ends without a click.
+        Execute<PointerUpHandler>(event.pointerPress.Get(),
+                                  [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+        event.eligibleForClick = false;
+        event.pointerPress = nullptr;
+        event.rawPointerPress = nullptr;
+    }
+    Execute<DragHandler>(event.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(event); });
+}
+
+void EventSystem::Release(PointerEvent& event, SceneObject* current) {
+    SceneObject* pressed = event.pointerPress.Get();
+    Execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+    if (pressed && event.pointerPress && event.eligibleForClick &&
+        HandlerOf<PointerClickHandler>(current) == pressed) {
+        Execute<PointerClickHandler>(pressed,
+                                     [&](PointerClickHandler& h) { h.OnPointerClick(event); });
+    }
+    event.eligibleForClick = false;
+    event.pointerPress = nullptr;
+    event.rawPointerPress = nullptr;
+    if (event.dragging && event.pointerDrag) {
+        Execute<EndDragHandler>(event.pointerDrag.Get(),
+                                [&](EndDragHandler& h) { h.OnEndDrag(event); });
+    }
+    event.dragging = false;
+    event.pointerDrag = nullptr;
+}
+
+void EventSystem::Hover(PointerEvent& event, SceneObject* current) {
+    SceneObject* old = event.pointerEnter.Get();
+    if (old == current) return;
+    // Objects that stay under the pointer, the common ancestors, hear nothing.
+    const SceneObject* common = nullptr;
+    for (SceneObject* at = current; at && old && !common; at = at->Parent()) {
+        if (old->IsUnder(*at)) common = at;
+    }
+    std::vector<Ref<SceneObject>> leaving, entering;
+    for (SceneObject* at = old; at && at != common; at = at->Parent()) leaving.emplace_back(at);
+    for (SceneObject* at = current; at && at != common; at = at->Parent())
+        entering.emplace_back(at);
+    for (const Ref<SceneObject>& object : leaving) {
+        Execute<PointerExitHandler>(object.Get(),
+                                    [&](PointerExitHandler& h) { h.OnPointerExit(event); });
+    }
+    event.pointerEnter = current;
+    for (const Ref<SceneObject>& object : entering) {
+        Execute<PointerEnterHandler>(object.Get(),
+                                     [&](PointerEnterHandler& h) { h.OnPointerEnter(event); });
+    }
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+    if (selected == object) return;
+    const WeakRef<SceneObject> old = std::exchange(selected, object);
+    Execute<DeselectHandler>(old.Get(), [](DeselectHandler& h) { h.OnDeselect(); });
+    if (selected == object) Execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Type() {
+    const UiInput::Source& source = UiInput::Current();
+    SceneObject* target = selected.Get();
+    if (!target || (source.Typed().empty() && source.Keys().empty())) return;
+    if (!source.Typed().empty()) {
+        Execute<TextInputHandler>(target,
+                                  [&](TextInputHandler& h) { h.OnTextInput(source.Typed()); });
+    }
+    for (const UiInput::Key key : source.Keys()) {
+        if (!selected) break;
+        Execute<TextInputHandler>(selected.Get(), [&](TextInputHandler& h) { h.OnKey(key); });
+    }
+}
+
+bool EventSystem::IsPointerOverUi(int pointerId) const {
+    const auto found = std::ranges::find(states, pointerId, &State::id);
+    return found != states.end() && found->event->pointerEnter;
+}
+
+}  // namespace Engine
