@@ -248,3 +248,14 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+std::string PointerEvent::ToString() const {
+    const SceneObject* over = pointerEnter.Get();
+    return fmt::format("pointer {} at ({}, {}), pressed at ({}, {}), over {}", pointerId,
+                       position.x, position.y, pressPosition.x, pressPosition.y,
+                       over ? over->name : "nothing");
+}
+
+}  // namespace Engine

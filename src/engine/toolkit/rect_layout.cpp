@@ -73,6 +73,8 @@ void RectLayout::Apply() {
 }
 
 void RectLayout::OnParentChanged() {
+    // A transform that replaces another learns here whether its object is already active.
+    wasActive = Owner().ActiveInHierarchy();
     Apply();
 }
 
