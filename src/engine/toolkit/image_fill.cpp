@@ -12,17 +12,31 @@ UiVertex At(Vector2 unit, Rect rect, Rect uvs, Color color) {
     return {{position.x, position.y, 0}, uv, color};
 }
 
+float Snapped(float value) {
+    constexpr float near = 1e-5f;
+    if (std::abs(value) < near) return 0;
+    if (std::abs(value - 1) < near) return 1;
+    return value;
+}
+
 /// Where a ray from `centre` at `degrees` leaves the unit square.
 Vector2 Exit(Vector2 centre, float degrees) {
-    const Vector2 direction{std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+    const Vector2 direction{Snapped(std::cos(Radians(degrees))),
+                            Snapped(std::sin(Radians(degrees)))};
     float reach = INFINITY;
     for (int axis = 0; axis < 2; ++axis) {
-        if (direction[axis] > 1e-6f) reach = std::min(reach, (1 - centre[axis]) / direction[axis]);
-        if (direction[axis] < -1e-6f) reach = std::min(reach, -centre[axis] / direction[axis]);
+        if (direction[axis] > 0) reach = std::min(reach, (1 - centre[axis]) / direction[axis]);
+        if (direction[axis] < 0) reach = std::min(reach, -centre[axis] / direction[axis]);
     }
     const Vector2 exit = centre + direction * reach;
-    return {Clamp01(exit.x), Clamp01(exit.y)};
+    return {Snapped(Clamp01(exit.x)), Snapped(Clamp01(exit.y))};
 }
+
+/// A point of the fan: how far round it lies, and where.
+struct Spoke {
+    float turn;
+    Vector2 point;
+};
 
 /// The centre of a radial fill, the direction it starts in when it runs clockwise, and how far
 /// it can turn.
@@ -54,26 +68,25 @@ void AddRadial(UiMesh& mesh, Image::FillMethod method, int origin, float amount,
     const Sweep sweep = SweepOf(method, origin, clockwise);
     const float turn = sweep.range * amount;
     const float sign = clockwise ? -1.0f : 1.0f;
-    // The fan passes every corner of the square that lies within the turn.
-    float angles[6];
+    // The fan passes every corner of the square that lies within the turn, exactly.
+    Spoke spokes[6];
     int count = 0;
-    angles[count++] = 0;
+    spokes[count++] = {0, Exit(sweep.centre, sweep.start)};
     constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (const Vector2 corner : corners) {
         const Vector2 toward = corner - sweep.centre;
         if (Dot(toward, toward) < 1e-12f) continue;
         float offset = (Degrees(std::atan2(toward.y, toward.x)) - sweep.start) * sign;
         offset = std::fmod(std::fmod(offset, 360.0f) + 360.0f, 360.0f);
-        if (offset > 0 && offset < turn) angles[count++] = offset;
+        if (offset > 0 && offset < turn) spokes[count++] = {offset, corner};
     }
-    angles[count++] = turn;
-    std::sort(angles, angles + count);
+    spokes[count++] = {turn, Exit(sweep.centre, sweep.start + sign * turn)};
+    std::sort(spokes, spokes + count, [](const Spoke& a, const Spoke& b) { return a.turn < b.turn; });
     const UiVertex centre = At(sweep.centre, rect, uvs, color);
     for (int i = 0; i + 1 < count; ++i) {
-        if (angles[i + 1] - angles[i] <= 0) continue;
-        const Vector2 a = Exit(sweep.centre, sweep.start + sign * angles[i]);
-        const Vector2 b = Exit(sweep.centre, sweep.start + sign * angles[i + 1]);
-        mesh.AddTriangle(centre, At(a, rect, uvs, color), At(b, rect, uvs, color));
+        if (spokes[i + 1].turn - spokes[i].turn <= 0) continue;
+        mesh.AddTriangle(centre, At(spokes[i].point, rect, uvs, color),
+                         At(spokes[i + 1].point, rect, uvs, color));
     }
 }
 

@@ -13,7 +13,7 @@ std::optional<SpriteFrame> ReadPixels(const Object& sprite) {
     return SpriteFrame{copy, size, {0, 0, size.x, size.y}, {}, copy};
 }
 
-Sprites::Reader reader = ReadPixels;
+Sprites::Reader reader = nullptr;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
@@ -47,12 +47,15 @@ void Pixels::SetPixel(int x, int y, Color color) {
 }
 
 void Sprites::SetReader(Reader given) {
-    reader = given ? given : ReadPixels;
+    reader = given;
 }
 
 std::optional<SpriteFrame> Sprites::Read(const Object* sprite) {
     if (!sprite || !sprite->IsAlive()) return std::nullopt;
-    return reader(*sprite);
+    if (reader) {
+        if (std::optional<SpriteFrame> frame = reader(*sprite)) return frame;
+    }
+    return ReadPixels(*sprite);
 }
 
 }  // namespace Engine

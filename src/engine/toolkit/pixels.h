@@ -56,7 +56,7 @@ namespace Sprites {
 
 using Reader = std::optional<SpriteFrame> (*)(const Object& sprite);
 
-/// Replaces the reader. The default reads `Pixels` as one sprite that covers all of it.
+/// Replaces the reader. `Pixels` always read as one sprite that covers all of it.
 void SetReader(Reader reader);
 /// Empty for nothing, or for an object that is no sprite.
 std::optional<SpriteFrame> Read(const Object* sprite);
