@@ -94,6 +94,8 @@ void TextLayout::LayOut(Font& font, const RichText& text, const TextStyle& style
     const Font::Metrics metrics = font.MetricsAt(style.fontSize);
     const float lineHeight = metrics.lineHeight * style.lineSpacing;
     out.glyphs.clear();
+    out.lineStarts.clear();
+    for (const Line& line : lines) out.lineStarts.push_back(line.begin);
     out.lines = static_cast<int>(lines.size());
     const float height = lineHeight * float(lines.size());
     float widest = 0;

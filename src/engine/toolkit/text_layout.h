@@ -27,6 +27,7 @@ struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     Vector2 size;
     int lines = 0;
+    std::vector<std::size_t> lineStarts;  ///< The first character of each line.
 };
 
 /// Breaks and places text: lines break where the Unicode rules allow, with Chinese rules for
