@@ -10,7 +10,8 @@ namespace Testing {
 /// A 1920 × 1080 screen, a canvas over it, and a mouse and fingers fed by hand.
 class ToolkitTest : public EngineTest {
 protected:
-    ToolkitTest() : EngineTest({Engine::DeclareToolkitTypes}) {
+    explicit ToolkitTest(Declare more = [](Engine::Declarations&) {})
+        : EngineTest({Engine::DeclareToolkitTypes, more}) {
         Input().screenSize = {1920, 1080};
         canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
     }
