@@ -81,7 +81,8 @@ void AddRadial(UiMesh& mesh, Image::FillMethod method, int origin, float amount,
         if (offset > 0 && offset < turn) spokes[count++] = {offset, corner};
     }
     spokes[count++] = {turn, Exit(sweep.centre, sweep.start + sign * turn)};
-    std::sort(spokes, spokes + count, [](const Spoke& a, const Spoke& b) { return a.turn < b.turn; });
+    std::sort(spokes, spokes + count,
+              [](const Spoke& a, const Spoke& b) { return a.turn < b.turn; });
     const UiVertex centre = At(sweep.centre, rect, uvs, color);
     for (int i = 0; i + 1 < count; ++i) {
         if (spokes[i + 1].turn - spokes[i].turn <= 0) continue;

@@ -124,8 +124,9 @@ TEST_F(EventTest, ADragOffThePressedObjectEndsItsPressWithoutAClick) {
     list->Owner().AddComponent<Dragger>();
     Add<Image>("item", &list->Owner())->Owner().AddComponent<Presser>();
     Drag({960, 540}, {960, 600});
-    EXPECT_EQ(Read(), "item.down list.begin item.up list.drag list.drag list.drag list.drag "
-                      "list.end ");
+    EXPECT_EQ(Read(),
+              "item.down list.begin item.up list.drag list.drag list.drag list.drag "
+              "list.end ");
 }
 
 TEST_F(EventTest, EnteringAChildLeavesItsParentHovered) {
@@ -150,7 +151,8 @@ TEST_F(EventTest, RaycastsTryTheTopCanvasFirst) {
         bool laterTakesInput;
         const char* hit;
     };
-    for (const Case& c : {Case{0, true, "above"}, Case{-1, true, "below"}, Case{0, false, "below"}}) {
+    for (const Case& c :
+         {Case{0, true, "above"}, Case{-1, true, "below"}, Case{0, false, "below"}}) {
         later->sortingOrder = c.laterOrder;
         later->takesInput = c.laterTakesInput;
         Step();

@@ -85,11 +85,17 @@ TEST_F(GraphicTest, FilledImagesCoverTheirShareAlongALineOrRoundACentre) {
     const std::vector<Case> cases{
         {Fill::Horizontal, 1, 0.25f, true, {{25, -50, 0}, {25, 50, 0}, {50, 50, 0}, {50, -50, 0}}},
         {Fill::Vertical, 0, 0.5f, true, {{-50, -50, 0}, {-50, 0, 0}, {50, 0, 0}, {50, -50, 0}}},
-        {Fill::Radial360, 0, 0.25f, true,
+        {Fill::Radial360,
+         0,
+         0.25f,
+         true,
          {{0, 0, 0}, {0, -50, 0}, {-50, -50, 0}, {0, 0, 0}, {-50, -50, 0}, {-50, 0, 0}}},
         {Fill::Radial90, 0, 0.5f, true, {{-50, -50, 0}, {-50, 50, 0}, {50, 50, 0}}},
-        {Fill::Radial180, 0, 0.5f, false, {{0, -50, 0}, {50, -50, 0}, {50, 50, 0}, {0, -50, 0},
-                                           {50, 50, 0}, {0, 50, 0}}},
+        {Fill::Radial180,
+         0,
+         0.5f,
+         false,
+         {{0, -50, 0}, {50, -50, 0}, {50, 50, 0}, {0, -50, 0}, {50, 50, 0}, {0, 50, 0}}},
         {Fill::Radial360, 0, 0, true, {}},
     };
     image->type = Image::ImageType::Filled;
@@ -148,7 +154,9 @@ TEST_F(GraphicTest, ARectMaskClipsWhatLiesBelowIt) {
 TEST_F(GraphicTest, AGraphicsOwnMeshMustHoldTogether) {
     const Ref<MeshGraphic> shape = Add<MeshGraphic>("shape");
     const UiVertex corner{};
-    EXPECT_THAT(Testing::FailureOf([&] { shape->SetMesh({corner, corner, corner}, {0, 1, 3}); }),
+    EXPECT_THAT(Testing::FailureOf([&] {
+                    shape->SetMesh({corner, corner, corner}, {0, 1, 3});
+                }),
                 testing::HasSubstr("past the last vertex"));
     shape->SetMesh({corner, corner, corner}, {0, 1, 2});
     Step();

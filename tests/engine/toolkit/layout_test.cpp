@@ -35,7 +35,12 @@ TEST_F(LayoutTest, PlacesRectanglesByAnchorsPivotAndSize) {
         Vector3 lowLeft, topRight;
     };
     for (const Case& c : {
-             Case{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {}, {910, 490, 0},
+             Case{{0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {0.5f, 0.5f},
+                  {100, 100},
+                  {},
+                  {910, 490, 0},
                   {1010, 590, 0}},
              Case{{0, 0}, {1, 1}, {0, 1}, {-20, -40}, {5, 7}, {5, 47, 0}, {1905, 1087, 0}},
              Case{{1, 0}, {1, 0}, {1, 0}, {200, 50}, {-10, 10}, {1710, 10, 0}, {1910, 60, 0}},
@@ -163,11 +168,30 @@ TEST_F(LayoutTest, AGridFillsCellsFromItsStartCorner) {
     grid->spacing = {10, 10};
     grid->constraintCount = 2;
     for (const Case& c : {
-             Case{G::Corner::UpperLeft, G::Constraint::Flexible, TextAnchor::UpperLeft, 0, {-200, 100}},
-             Case{G::Corner::UpperLeft, G::Constraint::Flexible, TextAnchor::UpperLeft, 4, {-90, 40}},
-             Case{G::Corner::LowerRight, G::Constraint::Flexible, TextAnchor::UpperLeft, 0, {20, 40}},
-             Case{G::Corner::UpperLeft, G::Constraint::Flexible, TextAnchor::MiddleCenter, 0, {-160, 5}},
-             Case{G::Corner::UpperLeft, G::Constraint::FixedColumnCount, TextAnchor::UpperLeft, 4,
+             Case{G::Corner::UpperLeft,
+                  G::Constraint::Flexible,
+                  TextAnchor::UpperLeft,
+                  0,
+                  {-200, 100}},
+             Case{G::Corner::UpperLeft,
+                  G::Constraint::Flexible,
+                  TextAnchor::UpperLeft,
+                  4,
+                  {-90, 40}},
+             Case{G::Corner::LowerRight,
+                  G::Constraint::Flexible,
+                  TextAnchor::UpperLeft,
+                  0,
+                  {20, 40}},
+             Case{G::Corner::UpperLeft,
+                  G::Constraint::Flexible,
+                  TextAnchor::MiddleCenter,
+                  0,
+                  {-160, 5}},
+             Case{G::Corner::UpperLeft,
+                  G::Constraint::FixedColumnCount,
+                  TextAnchor::UpperLeft,
+                  4,
                   {-200, -20}},
          }) {
         grid->startCorner = c.corner;
@@ -199,11 +223,11 @@ TEST_F(LayoutTest, AnAspectFitterChangesOneSideOrFitsTheParent) {
         float ratio;
         Vector2 size;
     };
-    for (const Case& c : {Case{Mode::FitInParent, 2, {1920, 960}},
-                          Case{Mode::EnvelopeParent, 2, {2160, 1080}},
-                          Case{Mode::WidthControlsHeight, 1.5f, {300, 200}},
-                          Case{Mode::HeightControlsWidth, 1.5f, {150, 100}},
-                          Case{Mode::WidthControlsHeight, 0, {300, 100}}}) {
+    for (const Case& c :
+         {Case{Mode::FitInParent, 2, {1920, 960}}, Case{Mode::EnvelopeParent, 2, {2160, 1080}},
+          Case{Mode::WidthControlsHeight, 1.5f, {300, 200}},
+          Case{Mode::HeightControlsWidth, 1.5f, {150, 100}},
+          Case{Mode::WidthControlsHeight, 0, {300, 100}}}) {
         const Ref<AspectRatioFitter> fitter = Add<AspectRatioFitter>("fitted");
         Box(*fitter).SetSizeDelta({300, 100});
         fitter->aspectMode = c.mode;
