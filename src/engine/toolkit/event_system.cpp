@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/base/global.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/graphic.h"
@@ -80,6 +81,20 @@ SceneObject* EventSystem::Pick(Vector2 screen) {
     return nullptr;
 }
 
+SceneObject* EventSystem::PickFor(State& state, Vector2 position) {
+    const std::uint64_t revisions[3] = {Scene::Revision(), Transform::AnyRevision(),
+                                        Graphic::AnyRevision()};
+    if (position == state.underAt && std::ranges::equal(revisions, state.underRevisions) &&
+        !state.under.Expired()) {
+        return state.under.Get();
+    }
+    SceneObject* found = Pick(position);
+    state.under = found;
+    state.underAt = position;
+    std::ranges::copy(revisions, state.underRevisions);
+    return found;
+}
+
 void EventSystem::Process() {
     UiInput::Source& source = UiInput::Current();
     for (State& state : states) state.seen = false;
@@ -117,7 +132,9 @@ void EventSystem::Track(State& state, Vector2 position, bool down, Vector2 scrol
     const bool pressed = down && !state.down, released = !down && state.down;
     state.down = down;
 
-    SceneObject* current = Pick(position);
+    // A press or a release is always raycast afresh; a pointer at rest may reuse its answer.
+    if (pressed || released) state.underAt = {NAN, NAN};
+    SceneObject* current = PickFor(state, position);
     if (down || released || !state.touch) Hover(event, current);
     if (pressed) Press(event, current, state);
     if (down && !pressed) Drag(event);

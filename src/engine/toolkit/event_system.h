@@ -43,7 +43,15 @@ private:
         bool down = false;
         bool touch = false;
         bool seen = false;
+        /// What was under the pointer, and what it depended on: while the scene, the transforms
+        /// and the graphics stay as they were, the answer stands, so that a pointer at rest costs
+        /// no raycast. Presses and releases are always raycast afresh.
+        WeakRef<SceneObject> under;
+        Vector2 underAt{NAN, NAN};
+        std::uint64_t underRevisions[3] = {};
     };
+
+    static SceneObject* PickFor(State& state, Vector2 position);
 
     void Track(State& state, Vector2 position, bool down, Vector2 scroll);
     void Press(PointerEvent& event, SceneObject* current, State& state);

@@ -77,6 +77,7 @@ bool Graphic::Raycast(Vector2 screen) const {
 }
 
 void Graphic::SetMeshDirty() {
+    ++anyRevision;
     if (std::exchange(meshQueued, true)) return;
     Ui::QueueMesh(*this);
 }
@@ -101,6 +102,10 @@ void Graphic::Awake() {
 
 void Graphic::OnEnable() {
     SetMeshDirty();
+}
+
+void Graphic::OnDisable() {
+    ++anyRevision;
 }
 
 Rect RectMask::ScreenRect() const {

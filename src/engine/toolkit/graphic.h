@@ -66,6 +66,12 @@ public:
 
     /// Asks for a new mesh in the next layout phase.
     void SetMeshDirty();
+    /// Changes whenever any graphic's mesh, tint or hit settings may have changed.
+    static std::uint64_t AnyRevision() { return anyRevision; }
+    void SetRaycastTarget(bool value) {
+        raycastTarget = value;
+        ++anyRevision;
+    }
     /// Makes the mesh now. For the layout phase.
     void RebuildMesh();
 
@@ -77,6 +83,7 @@ protected:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnRectChanged() override { SetMeshDirty(); }
 
     static UiVertex Corner(Vector2 position, Vector2 uv, Color color) {
@@ -84,6 +91,8 @@ protected:
     }
 
 private:
+    static inline std::uint64_t anyRevision = 1;
+
     Color color = Color::White();
     Color tint = Color::White();
     UiMesh mesh;

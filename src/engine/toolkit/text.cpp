@@ -34,6 +34,7 @@ void Text::OnEnable() {
 }
 
 void Text::OnDisable() {
+    Graphic::OnDisable();
     GetFont()->onAtlasReset.RemoveOwned(*this);
 }
 

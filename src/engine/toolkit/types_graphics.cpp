@@ -41,7 +41,8 @@ void DeclareToolkitGraphics(Declarations& types) {
     types.Class<G, Behaviour>("Engine.Graphic")
         .Requires<RectLayout>()
         .Property<&G::GetColor, &G::SetColor>("color", Saved | Scripted)
-        .Field<&G::raycastTarget>("raycastTarget", Saved | Scripted)
+        .Property<[](const G& self) { return self.raycastTarget; }, &G::SetRaycastTarget>(
+            "raycastTarget", Saved | Scripted)
         .Field<&G::material>("material", Saved | Scripted)
         .Property<&G::MeshRevision>("meshRevision")
         .Method<&Positions>("GetVertexPositions")
