@@ -63,12 +63,13 @@ Font::Font(std::string bytes, int faceIndex) : face(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 Ref<Font> Font::Default() {
-    static Ref<Font> font;
-    if (!font) {
-        font = FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
-        font->name = "wqy-microhei";
+    // Kept for the whole process, like the other globals, so that no destructor at exit frees it.
+    static Ref<Font>* const font = new Ref<Font>();
+    if (!*font) {
+        *font = FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+        (*font)->name = "wqy-microhei";
     }
-    return font;
+    return *font;
 }
 
 Ref<Font> Font::FromFile(const std::string& path) {

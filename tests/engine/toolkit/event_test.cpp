@@ -142,6 +142,18 @@ TEST_F(EventTest, EnteringAChildLeavesItsParentHovered) {
     EXPECT_EQ(Read(), "parent.enter child.enter child.exit ");
 }
 
+TEST_F(EventTest, APointerAtRestNoticesWhatAppearsUnderIt) {
+    const Ref<Recorder> popup = Target("popup", 960);
+    popup->Owner().SetActive(false);
+    Input().Move({960, 540});
+    Step(2);
+    popup->Owner().SetActive(true);
+    Step();
+    Box(*popup).SetPosition({500, 540, 0});
+    Step();
+    EXPECT_EQ(Read(), "popup.enter popup.exit ");
+}
+
 TEST_F(EventTest, RaycastsTryTheTopCanvasFirst) {
     Target("below", 960);
     const Ref<Canvas> later = SceneObject::Create("Later")->AddComponent<Canvas>();

@@ -238,6 +238,22 @@ TEST_F(LayoutTest, AnAspectFitterChangesOneSideOrFitsTheParent) {
     }
 }
 
+TEST_F(LayoutTest, ANewSizeDeepInNestedGroupsReachesTheFitterAtTheTop) {
+    const Ref<VerticalLayoutGroup> outer = Add<VerticalLayoutGroup>("outer");
+    const Ref<ContentSizeFitter> fitter = outer->Owner().AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    fitter->SetDirty();
+    const Ref<HorizontalLayoutGroup> inner = Add<HorizontalLayoutGroup>("inner", &outer->Owner());
+    const Ref<Image> image = Add<Image>("image", &inner->Owner());
+    image->SetSprite(Make<Pixels>(10, 30, 4));
+    Step();
+    EXPECT_EQ(Box(*outer).Size().y, 30);
+    image->SetSprite(Make<Pixels>(10, 70, 4));
+    Step();
+    EXPECT_EQ(Box(*outer).Size().y, 70);
+    EXPECT_EQ(InParent(Box(*inner)), (Engine::Rect{-50, -35, 100, 70}));
+}
+
 TEST_F(LayoutTest, AFrameInWhichNothingChangesLaysNothingOut) {
     const Ref<VerticalLayoutGroup> column = MakeGroup<VerticalLayoutGroup>(0);
     const Ref<Text> label = Add<Text>("label", &column->Owner());
