@@ -5,8 +5,9 @@
 namespace Engine {
 namespace {
 
+/// Written so that no count, however large, overflows.
 int CeilDiv(int count, int per) {
-    return per > 0 ? (count + per - 1) / per : count;
+    return per > 0 ? count / per + (count % per != 0) : count;
 }
 
 /// How many cells of `cell` with `gap` between them fit in `room`; at least 1.

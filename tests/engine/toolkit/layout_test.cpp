@@ -208,7 +208,7 @@ TEST_F(LayoutTest, AGridFillsCellsFromItsStartCorner) {
     fitter->SetDirty();
     Step();
     EXPECT_EQ(Box(*grid).Size(), (Vector2{210, 170})) << "two columns of three rows";
-    grid->constraintCount = 0;
+    grid->constraint = G::Constraint::Flexible;
     grid->cellSize = {0, 0};
     grid->spacing = {0, 0};
     grid->SetDirty();
