@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
-#include "engine/toolkit/rect_layout.h"
+#include "engine/toolkit/graphic.h"
 
 namespace Engine {
 
@@ -18,6 +18,20 @@ public:
     float ScaleFactor() const { return scaleFactor; }
     /// Whether no canvas is above it.
     bool IsRoot() const;
+
+    /// Calls `visit` with each enabled graphic below the canvas in the order in which they are
+    /// drawn, the later over the earlier. `visit` must not change the hierarchy.
+    template <class Visit>
+    void ForEachGraphic(Visit visit) const {
+        Owner().Walk([&](SceneObject& object) {
+            if (!object.ActiveInHierarchy()) return false;
+            for (Component* component : object.Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component);
+                if (graphic && graphic->IsActiveAndEnabled()) visit(*graphic);
+            }
+            return true;
+        });
+    }
 
     /// The enabled root canvases from the bottom of the screen's stack to the top.
     static std::span<Canvas* const> Stack();

@@ -31,11 +31,8 @@ SceneObject* EventSystem::Pick(Vector2 screen) {
         if (!(*canvas)->takesInput || !(*canvas)->IsActiveAndEnabled()) continue;
         // Later in the walk is drawn later, so on top.
         SceneObject* hit = nullptr;
-        (*canvas)->Owner().Walk([&](SceneObject& object) {
-            if (!object.ActiveInHierarchy()) return false;
-            const Graphic* graphic = object.FindComponent<Graphic>();
-            if (graphic && graphic->Raycast(screen)) hit = &object;
-            return true;
+        (*canvas)->ForEachGraphic([&](const Graphic& graphic) {
+            if (graphic.Raycast(screen)) hit = &graphic.Owner();
         });
         if (hit) return hit;
     }

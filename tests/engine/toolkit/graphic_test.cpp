@@ -151,6 +151,15 @@ TEST_F(GraphicTest, ARectMaskClipsWhatLiesBelowIt) {
     EXPECT_EQ(EventSystem::Pick({1080, 540}), nullptr);
 }
 
+TEST_F(GraphicTest, TheCanvasListsItsGraphicsInTheOrderTheyAreDrawn) {
+    Add<Image>("child", &image->Owner());
+    Add<Image>("hidden")->Owner().SetActive(false);
+    Add<Image>("last");
+    std::string order;
+    canvas->ForEachGraphic([&](Graphic& graphic) { order += graphic.Owner().name + " "; });
+    EXPECT_EQ(order, "image child last ");
+}
+
 TEST_F(GraphicTest, AGraphicsOwnMeshMustHoldTogether) {
     const Ref<MeshGraphic> shape = Add<MeshGraphic>("shape");
     const UiVertex corner{};
