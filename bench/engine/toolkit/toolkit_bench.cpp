@@ -1,8 +1,10 @@
 #include "engine/scene/frame.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/layout_group.h"
+#include "engine/toolkit/selectable.h"
 #include "engine/toolkit/text.h"
 #include "engine/toolkit/types.h"
 #include "engine/toolkit/ui_input.h"
@@ -65,6 +67,45 @@ double IdleAllocations() {
     return allocations;
 }
 
+/// A panel of 100 objects: rows of a button with an icon and a label, in a column.
+Ref<SceneObject> MakeTemplate() {
+    const Ref<SceneObject> root = SceneObject::CreateDormant("Panel", TypeOf<RectLayout>());
+    root->AddComponent<Image>();
+    root->AddComponent<VerticalLayoutGroup>();
+    const Ref<Pixels> texture = Make<Pixels>(16, 16, 4);
+    for (int row = 0; row < 33; ++row) {
+        const Ref<SceneObject> button =
+            SceneObject::Create("button", root.Get(), TypeOf<RectLayout>());
+        button->AddComponent<Image>()->SetSprite(texture);
+        button->AddComponent<Button>();
+        const Ref<SceneObject> icon =
+            SceneObject::Create("icon", button.Get(), TypeOf<RectLayout>());
+        icon->AddComponent<Image>()->SetSprite(texture);
+        const Ref<SceneObject> label =
+            SceneObject::Create("label", button.Get(), TypeOf<RectLayout>());
+        label->AddComponent<Text>()->SetText("按钮");
+    }
+    return root;
+}
+
+/// Instantiates the panel and destroys it; the layouts and meshes that it asked for are left to
+/// the next frame, which comes after the measurement.
+void InstantiatePanel(benchmark::State& state) {
+    BuildScreen(0, 0);
+    const Ref<SceneObject> panel = MakeTemplate();
+    SceneObject* canvas = Scene::Find("Canvas").Get();
+    for (auto _ : state) {
+        const Ref<SceneObject> copy = Instantiate(*panel, canvas);
+        copy->DestroyImmediate();
+        Object::FreeDestroyed();
+    }
+    Scene::Clear();
+    Frame::Step(1.0 / 60);
+}
+
+const Bench::Ratio instantiate("Instantiating and destroying a 100-object UI panel",
+                               InstantiatePanel, "9,000 bare `lua_pcall`s", Bench::BarePcalls(9000),
+                               1);
 const Bench::Count idleLayouts(
     "Layouts in 10 frames of 1,000 images and 100 labels that do not "
     "change",

@@ -78,11 +78,13 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Fit(Vector2 screen) {
-    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Owner().FindComponent<CanvasScaler>();
     const float scale = scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1.0f;
-    scaleFactor = scale;
     auto* layout = dynamic_cast<RectLayout*>(&GetTransform());
     if (!layout) return;
+    const std::uint64_t revision = layout->WorldRevision();
+    if (screen == fittedScreen && scale == scaleFactor && revision == fittedRevision) return;
+    scaleFactor = scale;
     layout->SetLocalScale({scale, scale, scale});
     layout->SetLocalRotation({});
     layout->SetAnchorMin({});
@@ -92,6 +94,8 @@ void Canvas::Fit(Vector2 screen) {
     layout->SetAnchoredPosition(screen * 0.5f);
     const Vector3 place = layout->LocalPosition();
     if (place.z != 0) layout->SetLocalPosition({place.x, place.y, 0});
+    fittedScreen = screen;
+    fittedRevision = layout->WorldRevision();
 }
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {

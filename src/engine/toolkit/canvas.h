@@ -47,6 +47,9 @@ private:
 
     float scaleFactor = 1;
     std::uint64_t order = 0;  ///< When it was enabled, to keep ties in order.
+    /// What the last fit was for; while all stays so, there is nothing to do.
+    Vector2 fittedScreen{-1, -1};
+    std::uint64_t fittedRevision = 0;
 };
 
 /// How a root canvas turns screen pixels into units.

@@ -16,8 +16,9 @@ namespace Engine {
 struct LayoutQueue {
     struct Entry {
         WeakRef<Component> component;
-        LayoutController* controller;
+        LayoutController* controller;  ///< Valid only while `component` is.
         int depth;
+        int order;
     };
 
     LayoutQueue() {
@@ -31,17 +32,17 @@ struct LayoutQueue {
         if (std::exchange(controller.queued, true)) return;
         int depth = 0;
         for (const SceneObject* at = component.Owner().Parent(); at; at = at->Parent()) ++depth;
-        waiting.push_back({component, &controller, depth});
+        waiting.push_back({component, &controller, depth, controller.LayoutOrder()});
     }
 
     void RunLayouts() {
         // A layout may ask for more below it; a few rounds settle any sane tree.
         for (int round = 0; round < 16 && !waiting.empty(); ++round) {
             working.swap(waiting);
+            // What was destroyed since it asked may be freed already: sorting must not touch it.
+            std::erase_if(working, [](const Entry& entry) { return !entry.component; });
             std::ranges::sort(working, [](const Entry& a, const Entry& b) {
-                return a.depth != b.depth
-                           ? a.depth < b.depth
-                           : a.controller->LayoutOrder() < b.controller->LayoutOrder();
+                return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
             });
             for (const Entry& entry : working) {
                 if (!entry.component) continue;

@@ -254,6 +254,20 @@ TEST_F(LayoutTest, ANewSizeDeepInNestedGroupsReachesTheFitterAtTheTop) {
     EXPECT_EQ(InParent(Box(*inner)), (Engine::Rect{-50, -35, 100, 70}));
 }
 
+TEST_F(LayoutTest, WhatIsDestroyedAfterAskingForALayoutIsLeftOut) {
+    for (int i = 0; i < 3; ++i) {
+        const Ref<VerticalLayoutGroup> column = Add<VerticalLayoutGroup>("column");
+        Add<Text>("label", &column->Owner())->SetText("字");
+        column->SetDirty();
+        column->Owner().DestroyImmediate();
+        Object::FreeDestroyed();
+    }
+    const std::uint64_t layouts = Ui::LayoutCount(), meshes = Ui::MeshCount();
+    Step();
+    EXPECT_EQ(Ui::LayoutCount(), layouts);
+    EXPECT_EQ(Ui::MeshCount(), meshes);
+}
+
 TEST_F(LayoutTest, AFrameInWhichNothingChangesLaysNothingOut) {
     const Ref<VerticalLayoutGroup> column = MakeGroup<VerticalLayoutGroup>(0);
     const Ref<Text> label = Add<Text>("label", &column->Owner());
