@@ -8,7 +8,7 @@ namespace Engine {
 /// The root of a piece of UI. A canvas at the top of its tree covers the screen, drawn over the
 /// canvases that came before it (a higher `sortingOrder` goes higher still); one unit is a pixel
 /// unless a `CanvasScaler` says otherwise. Its graphics take pointer input while `takesInput` is
-/// set. Main thread only.
+/// set. A canvas below another is drawn and hit as a part of it. Main thread only.
 class Canvas final : public Behaviour {
 public:
     int sortingOrder = 0;

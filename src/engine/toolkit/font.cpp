@@ -66,6 +66,7 @@ Ref<Font> Font::Default() {
     // Kept for the whole process, like the other globals, so that no destructor at exit frees it.
     static Ref<Font>* const font = new Ref<Font>();
     if (!*font) {
+        // Debian's fonts-wqy-microhei, which scripts/packages.txt lists.
         *font = FromFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
         (*font)->name = "wqy-microhei";
     }

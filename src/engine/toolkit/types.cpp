@@ -37,7 +37,11 @@ void DeclareLayout(Declarations& types) {
         .Property<&R::AnchoredPosition, &R::SetAnchoredPosition>("anchoredPosition",
                                                                  Saved | Scripted)
         .Property<&R::GetRect>("rect")
-        .Method<&R::WorldCorners>("GetWorldCorners")
+        .Method("GetWorldCorners",
+                [](R& self) {
+                    const auto corners = self.WorldCorners();
+                    return std::vector<Vector3>(corners.begin(), corners.end());
+                })
         .Method<&R::SetSizeWithCurrentAnchors>("SetSizeWithCurrentAnchors(axis, size)")
         .Method<&R::ContainsScreenPoint>("ContainsScreenPoint(point)")
         .Method("ScreenPointToLocal(point)",

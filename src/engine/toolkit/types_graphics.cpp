@@ -1,3 +1,4 @@
+#include "engine/assets/importer.h"
 #include "engine/toolkit/declare_setting.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/text.h"
@@ -11,6 +12,10 @@ std::vector<Vector3> Positions(const Graphic& graphic) {
     std::vector<Vector3> positions;
     for (const UiVertex& vertex : graphic.Mesh().vertices) positions.push_back(vertex.position);
     return positions;
+}
+
+Ref<Object> ImportFont(const AssetFile& file) {
+    return Make<Font>(file.bytes);
 }
 
 void SetMesh(MeshGraphic& graphic, std::vector<UiVertex> vertices,
@@ -27,15 +32,16 @@ void DeclareToolkitGraphics(Declarations& types) {
         .Field<&UiVertex::uv>("uv")
         .Field<&UiVertex::color>("color");
 
-    types.Class<Pixels>("Engine.Pixels")
+    types.Class<Pixels, Asset>("Engine.Pixels")
         .Constructor<int, int, int>("New(width, height, channels)")
         .Property<&Pixels::Width>("width")
         .Property<&Pixels::Height>("height")
         .Method<&Pixels::SetPixel>("SetPixel(x, y, color)")
         .Method<&Pixels::Touch>("Apply");
-    types.Class<Font>("Engine.Font")
+    types.Class<Font, Asset>("Engine.Font")
         .Static<&Font::Default>("Default")
         .Static<&Font::FromFile>("FromFile(path)");
+    AddImporter({".ttf", ".otf", ".ttc"}, TypeOf<Font>(), ImportFont);
 
     using G = Graphic;
     types.Class<G, Behaviour>("Engine.Graphic")

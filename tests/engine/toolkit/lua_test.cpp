@@ -19,6 +19,8 @@ TEST_F(ToolkitLuaTest, AScreenBuiltInLuaTakesAClick) {
         assert(layout.anchorMin == Engine.Vector2.New(0.5, 0.5))
         assert(layout.pivot == Engine.Vector2.New(0.5, 0.5))
         layout.anchoredPosition = Engine.Vector2.New(-200, 0)
+        local corners = layout:GetWorldCorners()
+        assert(#corners == 4 and corners[1] == Engine.Vector3.New(710, 490, 0), tostring(corners[1]))
         local image = object:AddComponent(Engine.Image)
         image.color = Engine.Color.New(0, 234, 255, 1)
         image.type = Engine.Image.Type.Filled
@@ -62,6 +64,25 @@ TEST_F(ToolkitLuaTest, ACopyOfAScreenKeepsItsSettingsAndWiring) {
         local view = copy:GetComponent(Engine.ScrollRect)
         return view.content == copy.transform:GetChild(0)
             and view.movementType == Engine.ScrollRect.MovementType.Clamped)"));
+}
+
+TEST_F(ToolkitLuaTest, AValidatorFromLuaDecidesWhatIsTyped) {
+    Lua(R"(
+        local object = Engine.SceneObject.New("Name")
+        object.transform:SetParent(Engine.SceneObject.Find("Canvas").transform)
+        object:AddComponent(Engine.Image)
+        field = object:AddComponent(Engine.InputField)
+        field.onValidateInput = function(text, position, added)
+            if added == "!" then return "" end
+            return added:upper()
+        end
+        field.onEndEdit:AddListener(function(text) ended = text end)
+    )");
+    Click({960, 540});
+    Input().Type("hi!");
+    Input().PressKey(UiInput::Key::Enter);
+    Step();
+    EXPECT_EQ(Lua<std::string>("return ended"), "HI");
 }
 
 TEST_F(ToolkitLuaTest, BadSettingsFromLuaRaiseErrors) {

@@ -1,4 +1,6 @@
 #include "engine/base/text.h"
+#include "engine/assets/formats.h"
+#include "engine/base/files.h"
 #include "engine/toolkit/fitters.h"
 #include "engine/toolkit/text.h"
 #include "toolkit_test.h"
@@ -102,6 +104,20 @@ TEST_F(TextTest, GlyphsAreRasterisedIntoTheAtlasThatTheMeshNames) {
     EXPECT_GT(ink, pixels.width * pixels.height * 0.1f) << "the glyph has ink";
     EXPECT_EQ(label->Mesh().vertices.size(), 4u);
     EXPECT_EQ(label->Mesh().vertices[0].uv, pixels.Min() / 1024.0f);
+}
+
+TEST_F(TextTest, FontFilesImportAsFontsAndOtherBytesAsErrors) {
+    const auto& importers = Formats::Known().importers;
+    const auto ttc = std::ranges::find(importers, ".ttc", &Formats::Importer::extension);
+    ASSERT_NE(ttc, importers.end());
+    const std::string bytes = Files::Read("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    const Ref<Font> font = ttc->import({"ui/hei.ttc", bytes}).As<Font>();
+    ASSERT_TRUE(font);
+    EXPECT_GT(font->MetricsAt(20).lineHeight, 20);
+    EXPECT_THAT(Testing::FailureOf([&] {
+                    ttc->import({"ui/bad.ttc", bytes.substr(0, 100)});
+                }),
+                testing::HasSubstr("not a font"));
 }
 
 }  // namespace
