@@ -1,0 +1,13 @@
+#include "host/types.h"
+
+#include "host/core/types.h"
+#include "host/luautil/types.h"
+
+namespace Corvane {
+
+void DeclareHostTypes(Engine::Declarations& types) {
+    DeclareCoreTypes(types);
+    DeclareLuautilTypes(types);
+}
+
+}  // namespace Corvane
