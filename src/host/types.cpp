@@ -2,12 +2,14 @@
 
 #include "host/core/types.h"
 #include "host/luautil/types.h"
+#include "host/net/types.h"
 
 namespace Corvane {
 
 void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
+    DeclareNetTypes(types);
 }
 
 }  // namespace Corvane

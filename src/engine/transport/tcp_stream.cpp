@@ -59,6 +59,7 @@ struct TcpStream::Impl {
         socket.async_read_some(
             asio::buffer(buffer), [this](boost::system::error_code error, std::size_t size) {
                 if (size > 0) inbox.Push({Kind::Received, std::string(buffer.data(), size)});
+                if (error == asio::error::eof) return End(Kind::Ended, error.message());
                 if (error) return End(Kind::Closed, error.message());
                 Read();
             });

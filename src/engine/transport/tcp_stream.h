@@ -20,7 +20,8 @@ public:
             Received,    ///< `bytes` arrived, cut wherever the network cut them.
             Unresolved,  ///< The host has no address; `bytes` says why. Nothing follows.
             Failed,      ///< The connect failed; `bytes` says why. Nothing follows.
-            Closed,      ///< After `Connected`: the peer ended the stream or it broke.
+            Ended,       ///< After `Connected`: the peer ended the stream.
+            Closed,      ///< After `Connected`: it broke or was closed; `bytes` says why.
         };
         Kind kind = Kind::Closed;
         std::string bytes;

@@ -32,7 +32,7 @@ std::string ReceiveAll(TcpStream& stream, std::size_t size, bool* ended = nullpt
     while (bytes.size() < size) {
         const TcpStream::Event event = NextEvent(stream);
         if (event.kind != TcpKind::Received) {
-            if (ended) *ended = event.kind == TcpKind::Closed;
+            if (ended) *ended = event.kind == TcpKind::Ended;
             break;
         }
         bytes += event.bytes;
