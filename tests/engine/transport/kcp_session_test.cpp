@@ -13,6 +13,7 @@
 
 #include "engine/transport/kcp_session.h"
 #include "support/child_process.h"
+#include "support/kcp_server.h"
 
 namespace {
 
@@ -33,73 +34,6 @@ Kcp::Settings GameSettings() {
     return settings;
 }
 
-int UdpSocket(int* port) {
-    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    *port = ntohs(address.sin_port);
-    return socket;
-}
-
-/// A KCP echo server on loopback, on a thread of its own. It answers its first client and ends with
-/// the object, or after `echoes` messages, or when it is told to fall silent.
-class EchoServer {
-public:
-    EchoServer() : socket(UdpSocket(&port)), thread([this] { Serve(); }) {}
-    ~EchoServer() {
-        stopping = true;
-        thread.join();
-        close(socket);
-    }
-
-    int port = 0;
-    int socket;
-    std::atomic<bool> silent = false, stopping = false;
-    sockaddr_in client{};
-    std::atomic<socklen_t> clientSize = 0;  ///< Set once `client` is.
-
-private:
-    void Serve() {
-        const auto start = Clock::now();
-        auto now = [&] {
-            return std::uint32_t(
-                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)
-                    .count());
-        };
-        Kcp kcp(GameSettings(), [this](std::string_view datagram) {
-            if (!silent && clientSize) {
-                sendto(socket, datagram.data(), datagram.size(), 0,
-                       reinterpret_cast<const sockaddr*>(&client), clientSize);
-            }
-        });
-        char buffer[65536];
-        while (!stopping && Clock::now() - start < 60s) {
-            pollfd watched{socket, POLLIN, 0};
-            if (poll(&watched, 1, 2) > 0) {
-                sockaddr_in from{};
-                socklen_t fromSize = sizeof from;
-                const ssize_t size = recvfrom(socket, buffer, sizeof buffer, 0,
-                                              reinterpret_cast<sockaddr*>(&from), &fromSize);
-                if (size > 0 && !silent) {
-                    if (!clientSize) {
-                        client = from;
-                        clientSize = fromSize;
-                    }
-                    kcp.Input(std::string_view(buffer, std::size_t(size)));
-                }
-            }
-            while (auto message = kcp.Receive()) kcp.Send(*message);
-            kcp.Update(now());
-        }
-    }
-
-    std::thread thread;
-};
-
 std::vector<KcpSession::Event> Collect(KcpSession& session, std::size_t count,
                                        std::chrono::milliseconds patience = 10s) {
     std::vector<KcpSession::Event> events;
@@ -115,7 +49,7 @@ std::vector<KcpSession::Event> Collect(KcpSession& session, std::size_t count,
 }
 
 TEST(KcpSessionTest, ExchangesTextsWithAServer) {
-    EchoServer server;
+    Testing::KcpServer server;
     KcpSession session(GameSettings(), 3600s);
     session.Start("127.0.0.1", server.port);
     const std::vector<std::string> texts = {"你好", "", std::string(session.MaxMessage(), 'x'),
@@ -132,14 +66,14 @@ TEST(KcpSessionTest, ExchangesTextsWithAServer) {
 }
 
 TEST(KcpSessionTest, OnlyTheServerIsHeard) {
-    EchoServer server;
+    Testing::KcpServer server;
     KcpSession session(GameSettings(), 3600s);
     session.Start("127.0.0.1", server.port);
     session.Send("first");
     ASSERT_EQ(Collect(session, 1).size(), 1u);
     // A stranger sends a well-formed push of its own to the client's port.
     int strangerPort = 0;
-    const int stranger = UdpSocket(&strangerPort);
+    const int stranger = Testing::UdpSocket(&strangerPort);
     std::string push(24 + 3, '\0');
     push[4] = char(Kcp::push);
     push[6] = 64;
@@ -156,7 +90,7 @@ TEST(KcpSessionTest, OnlyTheServerIsHeard) {
 }
 
 TEST(KcpSessionTest, AServerThatFallsSilentEndsTheSession) {
-    EchoServer server;
+    Testing::KcpServer server;
     KcpSession session(GameSettings(), 300ms);
     session.Start("127.0.0.1", server.port);
     // Before the first datagram from the server the session waits as long as it takes.
@@ -179,7 +113,7 @@ TEST(KcpSessionTest, RefusesAHostName) {
 }
 
 TEST(KcpSessionTest, StopsAtOnceWhateverTheServerDoes) {
-    EchoServer server;
+    Testing::KcpServer server;
     server.silent = true;
     const auto start = Clock::now();
     {

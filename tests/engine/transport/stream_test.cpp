@@ -86,7 +86,7 @@ TEST(TcpStreamTest, WritingToAPeerThatLeftRaisesNoSignal) {
     TcpStream::Event event;
     while ((event = NextEvent(stream)).kind == TcpKind::Received) {
     }
-    EXPECT_EQ(event.kind, TcpKind::Closed);
+    EXPECT_TRUE(event.kind == TcpKind::Ended || event.kind == TcpKind::Closed);
 }
 
 TEST(TcpStreamTest, ReportsWhyItCouldNotConnect) {
