@@ -29,9 +29,30 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
 }
 
 ChildProcess::~ChildProcess() {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    if (!ended) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
     close(output);
+}
+
+bool ChildProcess::Running() {
+    if (ended) return false;
+    int raw = 0;
+    if (waitpid(pid, &raw, WNOHANG) != pid) return true;
+    ended = true;
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return false;
+}
+
+int ChildProcess::Wait() {
+    if (!ended) {
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        ended = true;
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return status;
 }
 
 std::string ChildProcess::ReadLine(int patience) {

@@ -5,13 +5,18 @@
 
 namespace Testing {
 
-/// A program that a test starts, with its standard output on a pipe. It is ended, by its own
-/// process id, with this object.
+/// A program that a test starts, with its standard output on a pipe. Unless it has ended, it is
+/// ended by its own process id with this object.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& command);
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
+
+    /// Whether it is still running.
+    bool Running();
+    /// Waits for it to end and gives its exit status, or -1 when a signal ended it.
+    int Wait();
 
     /// The next line that it prints, without the newline; throws once it ends or after `patience`
     /// milliseconds.
@@ -19,6 +24,8 @@ public:
 
 private:
     int pid = -1;
+    bool ended = false;
+    int status = 0;
     int output = -1;
     std::string pending;
 };

@@ -115,16 +115,14 @@ TEST(KcpSessionTest, RefusesAHostName) {
 TEST(KcpSessionTest, StopsAtOnceWhateverTheServerDoes) {
     Testing::KcpServer server;
     server.silent = true;
+    KcpSession session(GameSettings(), 3600s);
+    session.Start("127.0.0.1", server.port);
+    for (int index = 0; index < 100; ++index) session.Send(std::string(10000, 'x'));
+    std::this_thread::sleep_for(50ms);
     const auto start = Clock::now();
-    {
-        KcpSession session(GameSettings(), 3600s);
-        session.Start("127.0.0.1", server.port);
-        for (int index = 0; index < 100; ++index) session.Send(std::string(10000, 'x'));
-        std::this_thread::sleep_for(50ms);
-        session.Stop();
-        EXPECT_FALSE(session.IsRunning());
-    }
-    EXPECT_LT(Clock::now() - start, 1s);
+    session.Stop();
+    EXPECT_LT(Clock::now() - start, 200ms);
+    EXPECT_FALSE(session.IsRunning());
 }
 
 // Against a server on a KCP implementation that this project did not write. It runs where

@@ -104,14 +104,13 @@ TEST(TcpStreamTest, ReportsWhyItCouldNotConnect) {
 
 TEST(TcpStreamTest, EndsAtOnceWhateverThePeerDoes) {
     Testing::TcpServer server;
+    auto stream = std::make_unique<TcpStream>();
+    stream->Connect("127.0.0.1", server.Port());
+    for (int index = 0; index < 100; ++index) stream->Send(std::string(1 << 20, 'x'));
+    std::this_thread::sleep_for(50ms);
     const auto start = Clock::now();
-    {
-        TcpStream stream;
-        stream.Connect("127.0.0.1", server.Port());
-        for (int index = 0; index < 100; ++index) stream.Send(std::string(1 << 20, 'x'));
-        std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_LT(Clock::now() - start, 1s);
+    stream.reset();
+    EXPECT_LT(Clock::now() - start, 200ms);
 }
 
 using WsKind = WebSocket::Event::Kind;

@@ -19,6 +19,13 @@ import websockets
 
 
 async def serve(socket, path=None):
+    try:
+        await obey(socket)
+    except websockets.ConnectionClosed:
+        pass  # The clients under test may leave without a closing handshake.
+
+
+async def obey(socket):
     async for message in socket:
         text = message.decode() if isinstance(message, bytes) else message
         order, _, rest = text.partition(":")
