@@ -42,18 +42,24 @@ struct KcpSession::Impl {
     void Receive() {
         socket.async_receive_from(asio::buffer(buffer), sender,
                                   [this](boost::system::error_code error, std::size_t size) {
-                                      if (error == asio::error::operation_aborted) return;
-                                      // A refused datagram or a stray sender is no datagram from
-                                      // the server.
-                                      if (!error && sender == server) {
-                                          heard = Now();
-                                          wasHeard = true;
-                                          kcp.Input(std::string_view(buffer.data(), size));
-                                          while (auto message = kcp.Receive())
-                                              inbox.Push({Kind::Message, std::move(*message)});
+                                      if (error != asio::error::operation_aborted) {
+                                          OnDatagram(error, size);
                                       }
-                                      Receive();
                                   });
+    }
+
+    void OnDatagram(boost::system::error_code error, std::size_t size) {
+        // A refusal answers a datagram that found no server yet: keep listening.
+        if (error && error != asio::error::connection_refused) {
+            return End(Kind::Failed, error.message());
+        }
+        if (!error && sender == server) {
+            heard = Now();
+            wasHeard = true;
+            kcp.Input(std::string_view(buffer.data(), size));
+            while (auto message = kcp.Receive()) inbox.Push({Kind::Message, std::move(*message)});
+        }
+        Receive();
     }
 
     void Tick() {

@@ -3,6 +3,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
 #include <array>
@@ -68,9 +69,16 @@ struct TcpStream::Impl {
     void Write() {
         if (!connected || writing || outbox.empty()) return;
         writing = true;
+        if (options.writeTimeout.count() > 0) {
+            stall.expires_after(options.writeTimeout);
+            stall.async_wait([this, write = ++writes](boost::system::error_code error) {
+                if (!error && writing && write == writes) End(Kind::Closed, "a write stalled");
+            });
+        }
         asio::async_write(socket, asio::buffer(outbox.front()),
                           [this](boost::system::error_code error, std::size_t) {
                               writing = false;
+                              stall.cancel();
                               if (error) return End(Kind::Closed, error.message());
                               outbox.pop_front();
                               Write();
@@ -82,6 +90,7 @@ struct TcpStream::Impl {
         ended = true;
         connected = false;
         outbox.clear();
+        stall.cancel();
         boost::system::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
@@ -92,9 +101,11 @@ struct TcpStream::Impl {
     Detail::AsioThread thread;
     tcp::resolver resolver{thread.io};
     tcp::socket socket{thread.io};
+    asio::steady_timer stall{thread.io};
     std::array<char, 65536> buffer;
     std::deque<std::string> outbox;  ///< Only the thread touches it.
     bool writing = false, ended = false, started = false;
+    std::uint64_t writes = 0;  ///< Tells a stall of the current write from one of an earlier.
     std::atomic<bool> connected = false;
     Inbox<Event> inbox;
 };

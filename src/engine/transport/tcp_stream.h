@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@ namespace Engine {
 /// The main thread makes it, connects it, sends and takes its events; the thread only reads,
 /// writes and queues. Destroying it closes the connection and joins the thread at once, and
 /// nothing it has not handed over arrives later: a new connection is a new object. Writes go out
-/// whole and in order; one that fails closes the connection. Writing to a closed peer raises no
+/// whole and in order; one that fails or stalls closes the connection, so that the peer never sees
+/// half a message. Writing to a closed peer raises no
 /// SIGPIPE.
 class TcpStream {
 public:
@@ -29,6 +31,8 @@ public:
 
     struct Options {
         int sendBuffer = 0, receiveBuffer = 0;  ///< Socket buffer sizes; 0 keeps the system's.
+        /// A write that has not gone out whole by then closes the connection; 0 waits for ever.
+        std::chrono::milliseconds writeTimeout{0};
     };
 
     TcpStream();

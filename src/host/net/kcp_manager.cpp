@@ -14,6 +14,8 @@ Kcp::Settings KcpConnection::Settings() {
     settings.sendWindow = settings.receiveWindow = 64;
     settings.mtu = 512;
     settings.minimumRto = 30;
+    // The servers never give up on a segment; only their silence ends a connection.
+    settings.deadLink = UINT32_MAX;
     return settings;
 }
 

@@ -22,7 +22,9 @@ bool IsNumericAddress(const std::string& ip) {
 Ref<TcpConnection> NewConnection() {
     Ref<TcpConnection> connection = Make<TcpConnection>();
     connection->stream = std::make_unique<TcpStream>(
-        TcpStream::Options{.sendBuffer = 1024, .receiveBuffer = 262144});
+        TcpStream::Options{.sendBuffer = 1024,
+                           .receiveBuffer = 262144,
+                           .writeTimeout = std::chrono::milliseconds(3000)});
     return connection;
 }
 

@@ -47,6 +47,6 @@ function Main()
 
     Corvane.AppConst.SocketAddress = "127.0.0.1"
     Corvane.AppConst.SocketPort = binaryPort
-    network = Engine.SceneObject.Find("GameManager"):AddComponent(Corvane.NetworkManager)
+    network = Engine.SceneObject.Find("GameManager"):GetComponent(Corvane.NetworkManager)
     network:SendConnect()
 end

@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -87,6 +92,26 @@ TEST(TcpStreamTest, WritingToAPeerThatLeftRaisesNoSignal) {
     while ((event = NextEvent(stream)).kind == TcpKind::Received) {
     }
     EXPECT_TRUE(event.kind == TcpKind::Ended || event.kind == TcpKind::Closed);
+}
+
+TEST(TcpStreamTest, AWriteThatStallsClosesTheConnection) {
+    // A server that accepts and never reads.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    TcpStream stream({.sendBuffer = 1024, .writeTimeout = 200ms});
+    stream.Connect("127.0.0.1", ntohs(address.sin_port));
+    ASSERT_EQ(NextEvent(stream).kind, TcpKind::Connected);
+    stream.Send(std::string(64 << 20, 'x'));
+    const TcpStream::Event event = NextEvent(stream);
+    EXPECT_EQ(event.kind, TcpKind::Closed);
+    EXPECT_EQ(event.bytes, "a write stalled");
+    close(listener);
 }
 
 TEST(TcpStreamTest, ReportsWhyItCouldNotConnect) {
