@@ -26,6 +26,18 @@ protected:
         });
     }
 
+    /// Waits, without calling Lua, until the connection has collected `count` texts, and a
+    /// time-out too if asked.
+    void WaitForArrivals(std::size_t count, bool timeout = false) {
+        const Ref<KcpConnection> connection = manager->GetClient();
+        ASSERT_TRUE(connection);
+        ASSERT_TRUE(StepUntil([&] {
+            connection->Collect();
+            return connection->messageList.size() >= count &&
+                   (!timeout || connection->isTimeOutException);
+        }));
+    }
+
     Testing::KcpServer server;
     Ref<KcpManager> manager = Make<KcpManager>();
 };
@@ -36,7 +48,7 @@ TEST_F(KcpManagerTest, OneCallDeliversEverythingThatArrivedInOrder) {
         kcp:BeginConnect("127.0.0.1", ...)
         for _, text in ipairs({"一", "二", "三"}) do kcp:SendMsg(text) end)",
         server.port);
-    std::this_thread::sleep_for(300ms);
+    WaitForArrivals(3);
     Lua("kcp:GetMessage()");
     EXPECT_EQ(Lua<std::string>("return got[1][3] .. got[2][3] .. got[3][3]"), "一二三");
     EXPECT_EQ(Lua<int>("return #got"), 3);
@@ -56,9 +68,9 @@ TEST_F(KcpManagerTest, ASecondConnectKeepsTheRunningConnection) {
 
 TEST_F(KcpManagerTest, ASilentServerGivesOneCloseAfterTheTextsBeforeIt) {
     Lua(R"(kcp:BeginConnect("127.0.0.1", ...); kcp:SendMsg("a"); kcp:SendMsg("b"))", server.port);
-    std::this_thread::sleep_for(200ms);
+    WaitForArrivals(2);
     server.silent = true;
-    std::this_thread::sleep_for(600ms);
+    WaitForArrivals(2, true);
     Lua("kcp:GetMessage()");
     EXPECT_EQ(Lua<std::string>("return got[1][1] .. got[2][1] .. got[3][1]"),
               "messagemessageclose");
@@ -95,7 +107,6 @@ TEST_F(KcpManagerTest, CallbacksRunUnlockedAndMayCloseOrReconnect) {
         kcp:SendMsg("close")
         kcp:SendMsg("lost with the old connection"))",
         server.port);
-    std::this_thread::sleep_for(200ms);
     ASSERT_TRUE(Collect("second"));
     EXPECT_EQ(Count("message"), 1);
     EXPECT_EQ(Logged("++++++ client.IsRunning() = False"), 1);
@@ -111,7 +122,7 @@ TEST_F(KcpManagerTest, AnErrorInACallbackKeepsTheRestForTheNextCall) {
         kcp:SendMsg("fail")
         kcp:SendMsg("kept"))",
         server.port);
-    std::this_thread::sleep_for(300ms);
+    WaitForArrivals(2);
     EXPECT_THAT(LuaFailure("kcp:GetMessage()"), testing::HasSubstr("refused"));
     Lua("kcp:GetMessage()");
     EXPECT_EQ(Lua<std::string>("return got[2][3]"), "kept");
