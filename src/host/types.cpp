@@ -2,6 +2,7 @@
 
 #include "host/core/types.h"
 #include "host/luautil/types.h"
+#include "host/native/types.h"
 #include "host/net/types.h"
 
 namespace Corvane {
@@ -9,6 +10,7 @@ namespace Corvane {
 void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
+    DeclareNativeTypes(types);
     DeclareNetTypes(types);
 }
 

@@ -11,6 +11,7 @@
 #include "app/player/start_scene.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
         launch.persistentDataPath = options.data;
         Engine::Package::Open(options.package);
         for (const auto& [key, value] : options.metadata) launch.metadata[key] = value;
+        // A desktop has no Android activity: a stand-in answers from the package metadata.
+        if (launch.platform == Engine::Platform::Android) {
+            Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
+        }
     } catch (const CLI::ParseError& error) {
         Engine::Log::Error("{} (see corvane --help)", error.what());
         return 2;

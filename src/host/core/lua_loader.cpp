@@ -64,13 +64,13 @@ std::string LuaLoader::ReadFile(const std::string& fileName) const {
     const bool web = Engine::Launch::Current().platform == Engine::Platform::Web;
     const std::optional<std::string> path = web ? std::nullopt : FindFile(fileName);
     const std::string text = path ? Engine::Files::ReadText(*path) : ReadPackaged(fileName);
+    const std::string where = path.value_or("the package's lua/" + WithExtension(fileName));
     if (std::optional<std::string> source =
             CryptClass::TryDecryptDES(text, CryptClass::EncryptKey())) {
         return std::move(*source);
     }
     // It still runs, as nothing: the game may ship a damaged file that it never needs.
-    Engine::Log::Error("the script {} does not decrypt and counts as empty",
-                       path.value_or(fileName));
+    Engine::Log::Error("the script {} does not decrypt and counts as empty", where);
     return "";
 }
 
