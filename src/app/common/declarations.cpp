@@ -6,6 +6,7 @@
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
 #include "engine/scene/types.h"
+#include "engine/transport/types.h"
 #include "host/types.h"
 
 namespace App {
@@ -16,6 +17,7 @@ void DeclareEverything() {
     Engine::DeclareSceneTypes(types);
     Engine::DeclareDeviceTypes(types);
     Engine::DeclareAssetTypes(types);
+    Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
     Corvane::DeclareHostTypes(types);
 }
