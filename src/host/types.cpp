@@ -1,0 +1,17 @@
+#include "host/types.h"
+
+#include "host/core/types.h"
+#include "host/luautil/types.h"
+#include "host/native/types.h"
+#include "host/net/types.h"
+
+namespace Corvane {
+
+void DeclareHostTypes(Engine::Declarations& types) {
+    DeclareCoreTypes(types);
+    DeclareLuautilTypes(types);
+    DeclareNativeTypes(types);
+    DeclareNetTypes(types);
+}
+
+}  // namespace Corvane
