@@ -4,6 +4,8 @@
 #include "host/core/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
+#include "host/net/types.h"
+#include "host/update/types.h"
 
 namespace Corvane {
 
@@ -12,6 +14,8 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareLuautilTypes(types);
     DeclareNativeTypes(types);
     DeclareContentTypes(types);
+    DeclareNetTypes(types);
+    DeclareUpdateTypes(types);
 }
 
 }  // namespace Corvane

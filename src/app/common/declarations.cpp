@@ -6,6 +6,8 @@
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
 #include "engine/scene/types.h"
+#include "engine/toolkit/types.h"
+#include "engine/transport/types.h"
 #include "host/types.h"
 
 namespace App {
@@ -16,7 +18,9 @@ void DeclareEverything() {
     Engine::DeclareSceneTypes(types);
     Engine::DeclareDeviceTypes(types);
     Engine::DeclareAssetTypes(types);
+    Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareToolkitTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

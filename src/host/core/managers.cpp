@@ -5,6 +5,7 @@
 #include "host/core/lua_manager.h"
 #include "host/core/start_up_command.h"
 #include "host/luautil/util.h"
+#include "host/net/network_manager.h"
 
 namespace Corvane {
 
@@ -14,6 +15,7 @@ void StartUpCommand::Execute(const Message&) {
     facade.RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
+    facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
     facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
 }
 
