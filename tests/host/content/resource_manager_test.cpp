@@ -19,19 +19,24 @@ std::string NameMap(const std::string& json) {
     return Engine::BuildZip({{"resmap.json", json}});
 }
 
-TEST_F(ResourceManagerTest, IsAddedAfterTheLuaManagerAndReachedFromLua) {
+TEST_F(ResourceManagerTest, IsAddedInItsPlaceAndReachedFromLua) {
     Start();
     std::vector<std::string> order;
     for (const auto& manager :
          Engine::Scene::Find("GameManager")->GetComponents<Corvane::Manager>()) {
         order.push_back(manager->GetType().name);
     }
-    EXPECT_THAT(order, testing::Contains("Corvane.ResourceManager"));
+    const auto at = [&](std::string_view name) { return std::ranges::find(order, name); };
+    ASSERT_NE(at("Corvane.ResourceManager"), order.end());
     EXPECT_EQ(order.front(), "Corvane.LuaManager");
+    EXPECT_LT(at("Corvane.NetworkManager"), at("Corvane.ResourceManager"))
+        << "the order of the start-up";
     EXPECT_TRUE(
         Lua<bool>("return rm ~= nil and Corvane.ResourceManager.mode == "
                   "Corvane.ResourceManagerMode.Sync and Corvane.ResourceManagerMode.Async "
                   "== 1"));
+    Lua("Corvane.ResourceManager.files_version_dic['new.bundle'] = 'v2'");
+    EXPECT_EQ(ResourceManager::files_version_dic["new.bundle"], "v2");
 }
 
 TEST_F(ResourceManagerTest, ChoosesTheDownloadedCopyWhenItIsThere) {
