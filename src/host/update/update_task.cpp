@@ -26,21 +26,33 @@ using Engine::WebRequest;
 
 constexpr int downloaders = 5;
 
+/// A member of a reply, which must be of that kind.
+Value Member(const Value& object, const char* name, Value::Kind kind) {
+    const Value member = object.Is(Value::Kind::Table) ? object[name] : Value();
+    if (!member.Is(kind)) throw Engine::Error("the reply's \"{}\" is missing or mistyped", name);
+    return member;
+}
+
 /// The patch base URL that a channel-info reply names. Throws when the reply is unusable.
 std::string PatchUrl(const std::string& reply) {
     const Value json = Engine::ParseJson(reply);
-    if (!json.Is(Value::Kind::Table)) throw Engine::Error("the reply is no JSON object");
-    if (json["code"].Or<int>(0) != 200) throw Engine::Error("the reply's code is not 200");
-    const Value data = json["data"];
+    const Value code = Member(json, "code", Value::Kind::Number);
+    if (code.Number() != 200) throw Engine::Error("the reply's code is {}", code.ToString());
+    const Value data = Member(json, "data", Value::Kind::Table);
     const std::string version = Engine::Launch::Current().version;
-    const std::string patchUrl = data["patchUrl"].As<std::string>();
-    const std::string resUrl = data["resUrl"].As<std::string>();
-    const bool reviewing = data["reviewStatus"].As<bool>() && resUrl == version;
+    const std::string patchUrl = Member(data, "patchUrl", Value::Kind::Text).Text();
+    const std::string resUrl = Member(data, "resUrl", Value::Kind::Text).Text();
+    const Value reviewStatus = Member(data, "reviewStatus", Value::Kind::Bool);
+    const bool reviewing = reviewStatus.Flag() && resUrl == version;
     Engine::Log::Info("appVer:{}", version);
     Engine::Log::Info("resUrl:{}", resUrl);
-    Engine::Log::Info("reviewStatus:{}", data["reviewStatus"].ToString());
+    Engine::Log::Info("reviewStatus:{}", reviewStatus.ToString());
     Engine::Log::Info(reviewing ? "In Review" : "Not In Review");
-    return (reviewing ? data["reviewPatchUrl"].As<std::string>() : patchUrl) + "/Android/";
+    const std::string base =
+        reviewing ? Member(data, "reviewPatchUrl", Value::Kind::Text).Text() : patchUrl;
+    // A server names it, so it may only lead to a patch server over http or https.
+    (void)Engine::WebRequest::Get(base + "/Android/files.txt");
+    return base + "/Android/";
 }
 
 /// The fallback patch host in place of the host, keeping the scheme, the port and the path.
