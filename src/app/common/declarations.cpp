@@ -6,6 +6,7 @@
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
 #include "engine/scene/types.h"
+#include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
 #include "host/types.h"
 
@@ -19,6 +20,7 @@ void DeclareEverything() {
     Engine::DeclareAssetTypes(types);
     Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareToolkitTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 
