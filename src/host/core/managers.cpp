@@ -1,5 +1,6 @@
 // The start-up: the one place that knows every manager.
 #include "engine/base/log.h"
+#include "host/content/resource_manager.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
 #include "host/core/start_up_command.h"
@@ -15,6 +16,7 @@ void StartUpCommand::Execute(const Message&) {
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
+    facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
 }
 
 void SocketCommand::Execute(const Message& message) {
