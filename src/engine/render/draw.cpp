@@ -1,0 +1,251 @@
+#include "engine/render/draw.h"
+
+#include "engine/base/global.h"
+#include "engine/render/program.h"
+#include "engine/render/render_target.h"
+#include "engine/render/render_texture.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct State {
+    Matrix4 view, projection, viewProjection;
+    Ref<Texture> white;
+    Ref<Material> blit;
+    GLuint streamArray = 0, streamVertices = 0, streamIndices = 0;
+    std::uint64_t generation = 0;
+};
+
+State& state = Global<State>();
+
+Texture& White() {
+    if (!state.white) {
+        state.white = Texture::FromImage({1, 1, std::string(4, '\xff')});
+        state.white->name = "White";
+    }
+    return *state.white;
+}
+
+const PropertySheet::Entry* Lookup(const std::string& name, const Material& material,
+                                   const PropertySheet* block) {
+    const PropertySheet::Entry* entry = block ? block->Find(name) : nullptr;
+    if (!entry) entry = material.properties.Find(name);
+    if (!entry) entry = GlobalProperties::Sheet().Find(name);
+    return entry;
+}
+
+Texture& TextureOf(const std::string& name, const Material& material, const PropertySheet* block,
+                   Texture* mainTexture) {
+    if (mainTexture && name == "_MainTex") return *mainTexture;
+    const PropertySheet::Entry* entry = Lookup(name, material, block);
+    return entry && entry->texture ? *entry->texture : White();
+}
+
+void SetUniforms(Program& program, const Matrix4& model, const Material& material,
+                 const PropertySheet* block, Texture* mainTexture) {
+    for (const Program::Uniform& uniform : program.uniforms) {
+        const GLint at = uniform.location;
+        if (uniform.unit >= 0) {
+            glActiveTexture(GL_TEXTURE0 + uniform.unit);
+            TextureOf(uniform.name, material, block, mainTexture).Bind();
+            continue;
+        }
+        if (uniform.isTexelSize) {
+            const Texture& texture = TextureOf(uniform.name, material, block, mainTexture);
+            const float w = float(texture.Width()), h = float(texture.Height());
+            glUniform4f(at, 1 / w, 1 / h, w, h);
+            continue;
+        }
+        const std::string& name = uniform.name;
+        if (name == "u_model") {
+            glUniformMatrix4fv(at, 1, GL_FALSE, model.m);
+        } else if (name == "u_view") {
+            glUniformMatrix4fv(at, 1, GL_FALSE, state.view.m);
+        } else if (name == "u_projection") {
+            glUniformMatrix4fv(at, 1, GL_FALSE, state.projection.m);
+        } else if (name == "u_viewProjection") {
+            glUniformMatrix4fv(at, 1, GL_FALSE, state.viewProjection.m);
+        } else {
+            const PropertySheet::Entry* entry = Lookup(name, material, block);
+            static const float zero[16] = {};
+            static const float white[4] = {1, 1, 1, 1};
+            const float* v = entry ? entry->values : name == "_Color" ? white : zero;
+            switch (uniform.type) {
+                case GL_FLOAT: glUniform1f(at, v[0]); break;
+                case GL_INT:
+                case GL_BOOL: glUniform1i(at, GLint(v[0])); break;
+                case GL_FLOAT_VEC2: glUniform2fv(at, 1, v); break;
+                case GL_FLOAT_VEC3: glUniform3fv(at, 1, v); break;
+                case GL_FLOAT_VEC4: glUniform4fv(at, 1, v); break;
+                case GL_FLOAT_MAT4: glUniformMatrix4fv(at, 1, GL_FALSE, v); break;
+                default: break;
+            }
+        }
+    }
+}
+
+void ApplyPassState(const Shader::Pass& pass) {
+    if (pass.blend == BlendMode::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        switch (pass.blend) {
+            case BlendMode::Alpha:
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+            default: glBlendFunc(GL_ONE, GL_ONE); break;
+        }
+    }
+    if (pass.cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(pass.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+    if (pass.depthTest == DepthTest::Always && !pass.depthWrite) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(pass.depthTest == DepthTest::Less        ? GL_LESS
+                    : pass.depthTest == DepthTest::LessEqual ? GL_LEQUAL
+                                                             : GL_ALWAYS);
+    }
+    glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+/// Runs `draw` once for each pass that is asked for and compiles.
+template <class Draw>
+void ForEachPass(Material& material, int pass, const Draw& draw) {
+    if (!material.shader) return;
+    Shader& shader = *material.shader;
+    const std::uint32_t mask = material.KeywordMask();
+    const int first = pass < 0 ? 0 : pass;
+    const int last = pass < 0 ? shader.PassCount() - 1 : std::min(pass, shader.PassCount() - 1);
+    for (int index = first; index <= last; ++index) {
+        Program* program = shader.Use(index, mask);
+        if (!program) continue;
+        glUseProgram(program->program.id);
+        ApplyPassState(shader.GetPass(index));
+        draw(*program);
+        CountDrawCall();
+    }
+}
+
+void BindStream() {
+    if (state.generation != ContextGeneration() || !state.streamArray) {
+        glGenVertexArrays(1, &state.streamArray);
+        glGenBuffers(1, &state.streamVertices);
+        glGenBuffers(1, &state.streamIndices);
+        state.generation = ContextGeneration();
+        glBindVertexArray(state.streamArray);
+        glBindBuffer(GL_ARRAY_BUFFER, state.streamVertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.streamIndices);
+        const auto stride = GLsizei(sizeof(Vertex));
+        for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, position));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, uv));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, color));
+    }
+    glBindVertexArray(state.streamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, state.streamVertices);
+}
+
+}  // namespace
+
+void SetViewProjection(const Matrix4& view, const Matrix4& projection) {
+    state.view = view;
+    state.projection = projection;
+    state.viewProjection = projection * view;
+}
+
+const Matrix4& View() {
+    return state.view;
+}
+
+const Matrix4& Projection() {
+    return state.projection;
+}
+
+void DrawMesh(Mesh& mesh, int subMesh, const Matrix4& model, Material& material, int pass,
+              const PropertySheet* block) {
+    EnsureContext();
+    const auto [start, count] = mesh.Bind(subMesh);
+    if (count == 0) return;
+    ForEachPass(material, pass, [&](Program& program) {
+        SetUniforms(program, model, material, block, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::uintptr_t(start) * 4));
+    });
+    Gl::Check("DrawMesh");
+}
+
+void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   Material& material, Texture* mainTexture, int pass, const PropertySheet* block) {
+    if (indices.empty()) return;
+    EnsureContext();
+    BindStream();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    static const Matrix4 identity;
+    ForEachPass(material, pass, [&](Program& program) {
+        SetUniforms(program, identity, material, block, mainTexture);
+        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    });
+    Gl::Check("DrawTriangles");
+}
+
+void Blit(Texture* source, RenderTexture* target, Material* material, int pass) {
+    EnsureContext();
+    if (!material) {
+        if (!state.blit) state.blit = Material::Create(Shader::Find("Hidden/Blit"));
+        material = state.blit.Get();
+    }
+    RenderTarget::Set(target);
+    const Matrix4 view = state.view, projection = state.projection;
+    SetViewProjection({}, {});
+    const Vertex quad[] = {
+        {{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}};
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(quad, indices, *material, source ? source : &White(), pass);
+    SetViewProjection(view, projection);
+}
+
+void Clear(bool depth, bool color, Color background) {
+    EnsureContext();
+    GLbitfield mask = 0;
+    if (color) {
+        glClearColor(Clamp01(background.r), Clamp01(background.g), Clamp01(background.b),
+                     Clamp01(background.a));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const Rect viewport = GetViewport();
+    glScissor(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width),
+              GLsizei(viewport.height));
+    if (mask) glClear(mask);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SetViewport(Rect pixels) {
+    glViewport(RoundToInt(pixels.x), RoundToInt(pixels.y), RoundToInt(pixels.width),
+               RoundToInt(pixels.height));
+}
+
+Rect GetViewport() {
+    EnsureContext();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return {float(viewport[0]), float(viewport[1]), float(viewport[2]), float(viewport[3])};
+}
+
+}  // namespace Engine::Graphics

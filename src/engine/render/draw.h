@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+class RenderTexture;
+}
+
+/// Draw calls into the active render target, for cameras, command buffers, batches and the
+/// toolkit. Each throws on a GL failure; a pass that cannot be compiled draws nothing (its error
+/// is logged once). Main thread only.
+namespace Engine::Graphics {
+
+/// The matrices of the draws that follow; cameras and command buffers set them.
+void SetViewProjection(const Matrix4& view, const Matrix4& projection);
+const Matrix4& View();
+const Matrix4& Projection();
+
+/// One sub-mesh through one pass of `material`, or through each pass in order when `pass` is
+/// -1. `block` overrides the material's values.
+void DrawMesh(Mesh& mesh, int subMesh, const Matrix4& model, Material& material, int pass = -1,
+              const PropertySheet* block = nullptr);
+
+/// Triangles from memory, in world space. `mainTexture` stands for the material's "_MainTex"
+/// when it is given. One draw call for each pass.
+void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   Material& material, Texture* mainTexture, int pass = -1,
+                   const PropertySheet* block = nullptr);
+
+/// Draws `source` over the whole of `target` (the screen when it is null) through `material`
+/// ("Hidden/Blit" when it is null) as its "_MainTex". Leaves `target` active.
+void Blit(Texture* source, RenderTexture* target, Material* material = nullptr, int pass = 0);
+
+/// Clears the active target within the viewport.
+void Clear(bool depth, bool color, Color background);
+/// In pixels of the active target.
+void SetViewport(Rect pixels);
+Rect GetViewport();
+
+}  // namespace Engine::Graphics
