@@ -129,7 +129,12 @@ void DeclareTextures(Declarations& types) {
         .Property<&RenderTexture::DepthBits>("depthBits");
 
     types.Class<Sprite, Asset>("Engine.Sprite")
-        .Static<&Sprite::Create>("Create(texture, rect, pivot, pixelsPerUnit, border)")
+        .Static("Create(texture, rect, pivot, pixelsPerUnit, border)",
+                [](Ref<Texture> texture, std::optional<Rect> rect, std::optional<Vector2> pivot,
+                   std::optional<float> pixelsPerUnit, std::optional<Vector4> border) {
+                    return Sprite::Create(texture, rect, pivot.value_or(Vector2{0.5f, 0.5f}),
+                                          pixelsPerUnit.value_or(100), border.value_or(Vector4{}));
+                })
         .Field<&Sprite::texture>("texture", Saved | Scripted)
         .Field<&Sprite::rect>("rect", Saved | Scripted)
         .Field<&Sprite::pivot>("pivot", Saved | Scripted)

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/context.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

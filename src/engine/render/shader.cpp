@@ -163,8 +163,10 @@ Ref<Shader> Shader::Find(std::string_view name) {
 
 void Shader::Compile() {
     for (int pass = 0; pass < PassCount(); ++pass) {
-        auto& slot = variants->programs[{pass, 0u}];
-        if (!slot) slot = std::make_unique<Program>(Program::Link(*this, pass, 0));
+        const auto key = std::pair(pass, 0u);
+        const auto found = variants->programs.find(key);
+        if (found != variants->programs.end() && found->second) continue;
+        variants->programs[key] = std::make_unique<Program>(Program::Link(*this, pass, 0));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/draw.h"
 #include "render_test.h"
 
 namespace Testing {
@@ -5,6 +6,9 @@ namespace {
 
 using namespace Engine;
 using Pixel = std::array<int, 4>;
+
+constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+    white{255, 255, 255, 255}, black{0, 0, 0, 255};
 
 class CameraTest : public RenderTest {};
 
@@ -14,8 +18,137 @@ TEST_F(CameraTest, ClearsItsViewportToItsBackground) {
     const Ref<Camera> right = MakeCamera({1, 0, 0, 1});
     right->rect = {0.5f, 0, 0.5f, 1};
     Step();
-    EXPECT_EQ(ScreenPixel(10, 30), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(ScreenPixel(50, 30), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(ScreenPixel(10, 30), blue);
+    EXPECT_EQ(ScreenPixel(50, 30), red);
+}
+
+TEST_F(CameraTest, DrawsASpritesTexelsWhereTheyBelong) {
+    MakeCamera(Color::Black());
+    // A 4-pixel texture at 1/8 pixel a unit is 32 pixels wide, from 16 to 48 on the screen.
+    MakeSprite(Quadrants(), 0.125f);
+    Step();
+    EXPECT_EQ(ScreenPixel(20, 20), red);
+    EXPECT_EQ(ScreenPixel(44, 20), green);
+    EXPECT_EQ(ScreenPixel(20, 44), blue);
+    EXPECT_EQ(ScreenPixel(44, 44), white);
+    EXPECT_EQ(ScreenPixel(8, 8), black);
+}
+
+TEST_F(CameraTest, PivotTintAndFlipMoveTheQuad) {
+    MakeCamera(Color::Black());
+    const Ref<SpriteRenderer> sprite = MakeSprite(Quadrants(), 0.125f);
+    sprite->sprite->pivot = {0, 0};
+    sprite->flipX = true;
+    sprite->color = {1, 1, 1, 0.5f};
+    Step();
+    // From (32, 32) up and to the right; green is now on the left, at half strength.
+    EXPECT_EQ(ScreenPixel(36, 36), (Pixel{0, 128, 0, 255}));
+    EXPECT_EQ(ScreenPixel(60, 36), (Pixel{128, 0, 0, 255}));
+    EXPECT_EQ(ScreenPixel(20, 20), black);
+}
+
+TEST_F(CameraTest, SeesOnlyTheLayersOfItsMaskInSortingOrder) {
+    const Ref<Camera> camera = MakeCamera(Color::Black());
+    const Ref<SpriteRenderer> front = MakeSprite(Quadrants(2), 0.0625f);
+    const Ref<SpriteRenderer> back = MakeSprite(Solid({1, 0, 0, 1}), 0.0625f);
+    front->sortingOrder = 1;
+    Step();
+    EXPECT_EQ(ScreenPixel(36, 36), white);
+
+    front->Owner().SetLayer(3);
+    camera->cullingMask = ~(1 << 3);
+    Step();
+    EXPECT_EQ(ScreenPixel(36, 36), red);
+    back->SetEnabled(false);
+    Step();
+    EXPECT_EQ(ScreenPixel(36, 36), black);
+}
+
+TEST_F(CameraTest, DrawsIntoItsTargetTextureAndTheOverlayOfItsStackAfterIt) {
+    const Ref<Camera> base = MakeCamera({0, 0, 1, 1});
+    base->targetTexture = RenderTexture::Create(32, 16);
+    const Ref<Camera> overlay = MakeCamera({1, 0, 0, 1}, "Overlay");
+    overlay->kind = CameraKind::Overlay;
+    overlay->cullingMask = 1 << 4;
+    const Ref<SpriteRenderer> sprite =
+        MakeSprite(Solid({1, 0, 0, 1}), 1 / 32.0f);  // 8 pixels of this target
+    sprite->Owner().SetLayer(4);
+    base->cullingMask = 1;
+    Step();
+    // Alone, an overlay draws nothing; the screen keeps whatever it had.
+    const Image before = base->targetTexture->GetImage();
+    EXPECT_EQ(PixelOf(before, 16, 8), blue);
+
+    base->stack.push_back(overlay);
+    Step();
+    const Image after = base->targetTexture->GetImage();
+    EXPECT_EQ(PixelOf(after, 16, 8), red);
+    EXPECT_EQ(PixelOf(after, 2, 2), blue) << "an overlay keeps the colour of its base";
+}
+
+TEST_F(CameraTest, TurnsScreenPointsIntoRaysAndBack) {
+    const Ref<Camera> flat = MakeCamera(Color::Black());
+    const Ray ray = flat->ScreenPointToRay({48, 16});
+    EXPECT_NEAR(ray.origin.x, 16, 1e-4);
+    EXPECT_NEAR(ray.origin.y, -16, 1e-4);
+    EXPECT_EQ(ray.direction, (Vector3{0, 0, 1}));
+
+    const Ref<Camera> deep = MakeCamera(Color::Black(), "Perspective");
+    deep->orthographic = false;
+    deep->fieldOfView = 90;
+    deep->GetTransform().SetLocalPosition({0, 0, -10});
+    // At 90° the top edge of the view is as far above the axis as the point is in front.
+    const Vector3 corner = deep->ScreenToWorldPoint({64, 64, 10});
+    EXPECT_NEAR(corner.x, 10, 1e-4);
+    EXPECT_NEAR(corner.y, 10, 1e-4);
+    EXPECT_NEAR(corner.z, 0, 1e-4);
+    const Vector3 back = deep->WorldToScreenPoint(corner);
+    EXPECT_NEAR(back.x, 64, 1e-3);
+    EXPECT_NEAR(back.y, 64, 1e-3);
+    EXPECT_NEAR(back.z, 10, 1e-4);
+    const Ray slanted = deep->ScreenPointToRay({64, 32});
+    EXPECT_NEAR(slanted.direction.x, std::sqrt(0.5f), 1e-4);
+    EXPECT_NEAR(slanted.direction.z, std::sqrt(0.5f), 1e-4);
+}
+
+TEST_F(CameraTest, SpritesOfOneTextureShareADrawCall) {
+    MakeCamera(Color::Black());
+    const Ref<Texture> shared = Quadrants();
+    for (int i = 0; i < 100; ++i)
+        MakeSprite(shared)->GetTransform().SetLocalPosition({float(i % 10), 0, 0});
+    Step();
+    std::uint64_t before = Graphics::DrawCalls();
+    Step();
+    EXPECT_EQ(Graphics::DrawCalls() - before, 1u);
+
+    MakeSprite(Quadrants());
+    MakeSprite(shared);
+    before = Graphics::DrawCalls();
+    Step();
+    EXPECT_EQ(Graphics::DrawCalls() - before, 3u);
+}
+
+TEST_F(CameraTest, ScriptsPlaceCamerasAndSprites) {
+    Lua(R"(
+        local object = Engine.SceneObject.New("Camera")
+        object.transform.localPosition = Engine.Vector3.New(0, 0, -10)
+        local camera = object:AddComponent(Engine.Camera)
+        camera.orthographic = true
+        camera.orthographicSize = 32
+        camera.backgroundColor = Engine.Color.New(0, 1, 0, 1)
+        local texture = Engine.Texture.New(2, 2)
+        for x = 0, 1 do for y = 0, 1 do texture:SetPixel(x, y, Engine.Color.New(1, 0, 0, 1)) end end
+        texture:Apply()
+        local sprite = Engine.SceneObject.New("Sprite"):AddComponent(Engine.SpriteRenderer)
+        sprite.sprite = Engine.Sprite.Create(texture, nil, Engine.Vector2.New(0, 0), 0.25)
+    )");
+    Step();
+    EXPECT_EQ(ScreenPixel(36, 36), red);
+    EXPECT_EQ(ScreenPixel(20, 20), green);
+    EXPECT_EQ(Lua<int>("return Engine.Camera.main and 1 or 0"), 0);
+    EXPECT_THAT(
+        LuaFailure("Engine.Sprite.Create(Engine.Texture.New(2, 2), Engine.Rect.New(1, 1, 2, 2))"),
+        testing::HasSubstr("outside its texture"));
 }
 
 }  // namespace

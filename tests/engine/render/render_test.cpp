@@ -27,6 +27,13 @@ Ref<Texture> RenderTest::Quadrants(int side) {
     return texture;
 }
 
+Ref<Texture> RenderTest::Solid(Color color) {
+    const Ref<Texture> texture = Texture::Create(1, 1);
+    texture->SetPixel(0, 0, color);
+    texture->Apply();
+    return texture;
+}
+
 Ref<SpriteRenderer> RenderTest::MakeSprite(Ref<Texture> texture, float pixelsPerUnit) {
     const Ref<SceneObject> object = SceneObject::Create("Sprite");
     const Ref<SpriteRenderer> renderer = object->AddComponent<SpriteRenderer>();

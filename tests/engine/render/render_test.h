@@ -24,6 +24,9 @@ protected:
     /// upper right.
     static Engine::Ref<Engine::Texture> Quadrants(int side = 4);
 
+    /// One pixel of `color`.
+    static Engine::Ref<Engine::Texture> Solid(Engine::Color color);
+
     static Engine::Ref<Engine::SpriteRenderer> MakeSprite(Engine::Ref<Engine::Texture> texture,
                                                           float pixelsPerUnit = 1);
 
