@@ -7,6 +7,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/batch.h"
 #include "engine/render/context.h"
+#include "engine/render/draw.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -24,6 +25,8 @@ Vector2 TargetSize(const Camera& camera) {
     }
     return {float(Screen::Width()), float(Screen::Height())};
 }
+
+Camera* current = nullptr;
 
 struct Placed {
     Renderer* renderer;
@@ -56,15 +59,11 @@ Matrix4 Camera::ViewMatrix() const {
 Matrix4 Camera::ProjectionMatrix() const {
     const float n = nearClipPlane, f = farClipPlane;
     const float depthRange = f - n != 0 ? f - n : 1;
-    Matrix4 p;
     if (orthographic) {
         const float top = orthographicSize, right = orthographicSize * Aspect();
-        p.m[0] = right != 0 ? 1 / right : 1;
-        p.m[5] = top != 0 ? 1 / top : 1;
-        p.m[10] = -2 / depthRange;
-        p.m[14] = -(f + n) / depthRange;
-        return p;
+        return Graphics::Orthographic(-right, right, -top, top, n, f);
     }
+    Matrix4 p;
     const float t = std::tan(Radians(Clamp(fieldOfView, 0.01f, 179.0f)) / 2);
     p.m[0] = 1 / (t * Aspect());
     p.m[5] = 1 / t;
@@ -140,6 +139,10 @@ void Camera::Render() {
 
 void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
     Graphics::EnsureContext();
+    struct Drawing {
+        Camera* before;
+        ~Drawing() { current = before; }
+    } drawing{std::exchange(current, this)};
     RenderTarget::Set(target);
     Graphics::SetViewport(viewport);
     const ClearFlags clearing =
@@ -177,6 +180,10 @@ Ref<Camera> Camera::Main() {
         if (camera->Owner().tag == "MainCamera") return camera;
     }
     return nullptr;
+}
+
+Camera* Camera::Current() {
+    return current;
 }
 
 const std::vector<Camera*>& Camera::Enabled() {

@@ -57,6 +57,8 @@ public:
 
     /// The first enabled camera tagged "MainCamera"; null when there is none.
     static Ref<Camera> Main();
+    /// The camera that is drawing now; null between cameras.
+    static Camera* Current();
     /// The enabled cameras of active objects, in the order they were enabled.
     static const std::vector<Camera*>& Enabled();
 

@@ -1,6 +1,7 @@
 #include "engine/render/command_buffer.h"
 
 #include "engine/base/error.h"
+#include "engine/render/camera.h"
 #include "engine/render/context.h"
 #include "engine/render/draw.h"
 #include "engine/render/properties.h"
@@ -170,6 +171,7 @@ void CommandBuffer::Execute() {
             Graphics::SetViewProjection(run.view, run.projection);
         }
     } restore{run};
+    if (!Camera::Current()) Graphics::SetViewProjection({}, {});
     // A command may record into this same buffer, so the list is copied first.
     const std::vector<Command> list = commands;
     for (const Command& command : list) command(run);

@@ -19,7 +19,8 @@ struct RenderTargetId {
     std::string temporary;
 
     RenderTargetId() = default;
-    RenderTargetId(Ref<Texture> texture) : texture(std::move(texture)) {}
+    template <std::derived_from<Texture> T>
+    RenderTargetId(const Ref<T>& texture) : texture(texture) {}
     RenderTargetId(std::string temporary) : temporary(std::move(temporary)) {}
     RenderTargetId(const char* temporary) : temporary(temporary) {}
 
@@ -68,8 +69,9 @@ public:
     void EnableKeyword(std::string keyword);
     void DisableKeyword(std::string keyword);
 
-    /// Runs the commands in order, then makes the target and matrices what they were before. An
-    /// error stops it there and reaches the caller.
+    /// Runs the commands in order, then makes the target, viewport and matrices what they were
+    /// before. Inside a camera's drawing it starts with the camera's matrices, elsewhere with the
+    /// identity. An error stops it there and reaches the caller.
     void Execute();
 
 private:

@@ -154,6 +154,19 @@ void BindStream() {
 
 }  // namespace
 
+Matrix4 Orthographic(float left, float right, float bottom, float top, float near, float far) {
+    const auto Scale = [](double low, double high) { return high != low ? high - low : 1.0; };
+    const double width = Scale(left, right), height = Scale(bottom, top), depth = Scale(near, far);
+    Matrix4 p;
+    p.m[0] = float(2 / width);
+    p.m[5] = float(2 / height);
+    p.m[10] = float(-2 / depth);
+    p.m[12] = float(-(double(right) + left) / width);
+    p.m[13] = float(-(double(top) + bottom) / height);
+    p.m[14] = float(-(double(far) + near) / depth);
+    return p;
+}
+
 void SetViewProjection(const Matrix4& view, const Matrix4& projection) {
     state.view = view;
     state.projection = projection;

@@ -15,6 +15,10 @@ class RenderTexture;
 /// is logged once). Main thread only.
 namespace Engine::Graphics {
 
+/// A projection that maps the box to the clip cube, worked in double precision so that the
+/// largest floats may serve as near and far.
+Matrix4 Orthographic(float left, float right, float bottom, float top, float near, float far);
+
 /// The matrices of the draws that follow; cameras and command buffers set them.
 void SetViewProjection(const Matrix4& view, const Matrix4& projection);
 const Matrix4& View();
