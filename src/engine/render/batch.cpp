@@ -16,23 +16,17 @@ void Batch::AddQuad(Material& quadMaterial, Texture* quadTexture,
     }
     material = &quadMaterial;
     texture = quadTexture;
-    const auto first = std::uint32_t(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + corner);
     if (block) {
-        Graphics::DrawTriangles(vertices, indices, *material, texture, -1, block);
+        Graphics::DrawQuads(vertices, *material, texture, -1, block);
         vertices.clear();
-        indices.clear();
         material = nullptr;
     }
 }
 
 void Batch::Flush() {
-    if (material && !indices.empty()) {
-        Graphics::DrawTriangles(vertices, indices, *material, texture);
-    }
+    if (material && !vertices.empty()) Graphics::DrawQuads(vertices, *material, texture);
     vertices.clear();
-    indices.clear();
     material = nullptr;
     texture = nullptr;
 }

@@ -19,7 +19,6 @@ private:
     Material* material = nullptr;
     Texture* texture = nullptr;
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
@@ -31,7 +32,29 @@ Camera* current = nullptr;
 struct Placed {
     Renderer* renderer;
     float distance;
+    std::size_t order;
+
+    bool operator<(const Placed& other) const {
+        if (renderer->sortingOrder != other.renderer->sortingOrder) {
+            return renderer->sortingOrder < other.renderer->sortingOrder;
+        }
+        if (distance != other.distance) return distance > other.distance;
+        return order < other.order;
+    }
 };
+
+/// What one camera's drawing keeps from frame to frame, so that a frame allocates nothing. A
+/// camera may draw inside another's event, so there is one for each depth of nesting.
+struct Scratch {
+    std::vector<Placed> seen;
+    Batch batch;
+};
+
+std::deque<Scratch>& Scratches() {
+    return Global<std::deque<Scratch>>();
+}
+
+int nesting = 0;
 
 }  // namespace
 
@@ -152,27 +175,33 @@ void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
     Pipeline::On(CameraEvent::BeforeRendering).Emit(*this);
 
-    const Vector3 position = GetTransform().Position();
-    const Vector3 forward = GetTransform().Rotation() * Vector3{0, 0, 1};
-    std::vector<Placed> seen;
-    for (Renderer* renderer : Renderer::Enabled()) {
-        if (!renderer->drawsItself || !(cullingMask >> renderer->Owner().Layer() & 1)) continue;
-        seen.push_back({renderer, Dot(renderer->GetTransform().Position() - position, forward)});
-    }
-    std::stable_sort(seen.begin(), seen.end(), [](const Placed& a, const Placed& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
-            return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        }
-        return a.distance > b.distance;
-    });
-    Batch batch;
-    for (const Placed& placed : seen) placed.renderer->Draw(batch);
-    batch.Flush();
+    DrawRenderers();
 
     RenderTarget::Set(target);
     Graphics::SetViewport(viewport);
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
     Pipeline::On(CameraEvent::AfterRendering).Emit(*this);
+}
+
+void Camera::DrawRenderers() {
+    if (Scratches().size() <= std::size_t(nesting)) Scratches().emplace_back();
+    Scratch& scratch = Scratches()[nesting];
+    struct Nested {
+        Nested() { ++nesting; }
+        ~Nested() { --nesting; }
+    } nested;
+    const Vector3 position = GetTransform().Position();
+    const Vector3 forward = GetTransform().Rotation() * Vector3{0, 0, 1};
+    std::vector<Placed>& seen = scratch.seen;
+    seen.clear();
+    for (Renderer* renderer : Renderer::Enabled()) {
+        if (!renderer->drawsItself || !(cullingMask >> renderer->Owner().Layer() & 1)) continue;
+        seen.push_back(
+            {renderer, Dot(renderer->GetTransform().Position() - position, forward), seen.size()});
+    }
+    std::sort(seen.begin(), seen.end());
+    for (const Placed& placed : seen) placed.renderer->Draw(scratch.batch);
+    scratch.batch.Flush();
 }
 
 Ref<Camera> Camera::Main() {

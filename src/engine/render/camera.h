@@ -66,6 +66,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void DrawRenderers();
     /// The viewport's point at (-1 to 1, -1 to 1) at `distance` in front.
     Vector3 Unproject(Vector2 normalized, float distance) const;
 };

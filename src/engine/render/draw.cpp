@@ -13,6 +13,8 @@ struct State {
     Ref<Texture> white;
     Ref<Material> blit;
     GLuint streamArray = 0, streamVertices = 0, streamIndices = 0;
+    GLuint quadArray = 0, quadIndices = 0;
+    std::size_t quadCapacity = 0;
     std::uint64_t generation = 0;
 };
 
@@ -133,23 +135,44 @@ void ForEachPass(Material& material, int pass, const Draw& draw) {
     }
 }
 
-void BindStream() {
+GLuint MakeArray(GLuint vertices, GLuint indices) {
+    GLuint array = 0;
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    const auto stride = GLsizei(sizeof(Vertex));
+    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, position));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, uv));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, color));
+    return array;
+}
+
+/// Binds the streamed vertices with the streamed indices, or with those of `quads` quads, which
+/// are made once and kept.
+void BindStream(std::size_t quads = 0) {
     if (state.generation != ContextGeneration() || !state.streamArray) {
-        glGenVertexArrays(1, &state.streamArray);
         glGenBuffers(1, &state.streamVertices);
         glGenBuffers(1, &state.streamIndices);
+        glGenBuffers(1, &state.quadIndices);
+        state.streamArray = MakeArray(state.streamVertices, state.streamIndices);
+        state.quadArray = MakeArray(state.streamVertices, state.quadIndices);
+        state.quadCapacity = 0;
         state.generation = ContextGeneration();
-        glBindVertexArray(state.streamArray);
-        glBindBuffer(GL_ARRAY_BUFFER, state.streamVertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.streamIndices);
-        const auto stride = GLsizei(sizeof(Vertex));
-        for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, position));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, uv));
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, color));
     }
-    glBindVertexArray(state.streamArray);
+    glBindVertexArray(quads ? state.quadArray : state.streamArray);
     glBindBuffer(GL_ARRAY_BUFFER, state.streamVertices);
+    if (quads <= state.quadCapacity) return;
+    state.quadCapacity = std::max(quads, state.quadCapacity * 2);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(state.quadCapacity * 6);
+    for (std::uint32_t quad = 0; quad < state.quadCapacity; ++quad) {
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 }  // namespace
@@ -211,6 +234,22 @@ void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32
     Gl::Check("DrawTriangles");
 }
 
+void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* mainTexture, int pass,
+               const PropertySheet* block) {
+    const std::size_t quads = vertices.size() / 4;
+    if (quads == 0) return;
+    EnsureContext();
+    BindStream(quads);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads * 4 * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    static const Matrix4 identity;
+    ForEachPass(material, pass, [&](Program& program) {
+        SetUniforms(program, identity, material, block, mainTexture);
+        glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    });
+    Gl::Check("DrawQuads");
+}
+
 void Blit(Texture* source, RenderTexture* target, Material* material, int pass) {
     EnsureContext();
     if (!material) {
@@ -241,10 +280,15 @@ void Clear(bool depth, bool color, Color background) {
         glClearDepthf(1);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
-    glEnable(GL_SCISSOR_TEST);
+    // A clear of the whole target is much faster than a scissored one on some drivers.
     const Rect viewport = GetViewport();
-    glScissor(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width),
-              GLsizei(viewport.height));
+    const bool whole = viewport == Rect{0, 0, float(RenderTarget::ActiveWidth()),
+                                        float(RenderTarget::ActiveHeight())};
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width),
+                  GLsizei(viewport.height));
+    }
     if (mask) glClear(mask);
     glDisable(GL_SCISSOR_TEST);
 }

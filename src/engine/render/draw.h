@@ -35,6 +35,10 @@ void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32
                    Material& material, Texture* mainTexture, int pass = -1,
                    const PropertySheet* block = nullptr);
 
+/// Quads from memory, four corners each, counter-clockwise from the lower left.
+void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* mainTexture,
+               int pass = -1, const PropertySheet* block = nullptr);
+
 /// Draws `source` over the whole of `target` (the screen when it is null) through `material`
 /// ("Hidden/Blit" when it is null) as its "_MainTex". Leaves `target` active.
 void Blit(Texture* source, RenderTexture* target, Material* material = nullptr, int pass = 0);

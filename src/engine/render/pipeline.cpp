@@ -18,6 +18,7 @@ struct Events {
     Event<Camera&> camera[2];
     Event<> screenOverlay;
     bool installed = false;
+    std::vector<WeakRef<Camera>> bases;
 };
 
 Events& events = Global<Events>();
@@ -25,7 +26,8 @@ Events& events = Global<Events>();
 void Present() {
     RenderTexture::FreeIdleTemporaries();
     if (!Window::IsOpen() || !Graphics::HasContext()) return;
-    const Image screen = RenderTarget::Screen().GetImage();
+    static Image& screen = Global<Image>();
+    RenderTarget::Screen().ReadInto(screen);
     Window::Show(screen.pixels.data(), screen.width, screen.height);
 }
 
@@ -48,14 +50,21 @@ void Install() {
 }
 
 void RenderFrame() {
-    std::vector<Ref<Camera>> bases;
+    // Kept between frames, so that a frame allocates nothing; a camera's drawing cannot start
+    // another frame, so one list serves.
+    std::vector<WeakRef<Camera>>& bases = events.bases;
+    bases.clear();
     for (Camera* camera : Camera::Enabled()) {
         if (camera->kind == CameraKind::Base) bases.emplace_back(camera);
     }
     if (bases.empty() && !events.screenOverlay.HasListeners()) return;
-    std::ranges::stable_sort(
-        bases, [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
-    for (const Ref<Camera>& camera : bases) {
+    // Insertion keeps the order in which cameras of equal depth were enabled.
+    for (std::size_t i = 1; i < bases.size(); ++i) {
+        for (std::size_t j = i; j > 0 && bases[j]->depth < bases[j - 1]->depth; --j) {
+            std::swap(bases[j], bases[j - 1]);
+        }
+    }
+    for (const WeakRef<Camera>& camera : bases) {
         if (camera && camera->IsActiveAndEnabled()) Guard([&] { camera->Render(); });
     }
     Graphics::EnsureContext();

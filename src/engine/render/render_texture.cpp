@@ -122,12 +122,19 @@ std::uint32_t RenderTexture::Framebuffer() {
 }
 
 Image RenderTexture::GetImage() const {
+    Image read;
+    ReadInto(read);
+    return read;
+}
+
+void RenderTexture::ReadInto(Image& read) const {
     auto& self = const_cast<RenderTexture&>(*this);
-    Image read{image.width, image.height, std::string(std::size_t(Width()) * Height() * 4, '\0')};
+    read.width = Width();
+    read.height = Height();
+    read.pixels.resize(std::size_t(Width()) * Height() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, self.Framebuffer());
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
     RenderTarget::Rebind();
-    return read;
 }
 
 }  // namespace Engine

@@ -34,6 +34,8 @@ public:
     std::uint32_t Framebuffer();
 
     Image GetImage() const override;
+    /// The same into an image that may already have the memory.
+    void ReadInto(Image& image) const;
 
     ~RenderTexture() override;
 
