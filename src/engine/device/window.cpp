@@ -110,14 +110,15 @@ void Open(const Options& options) {
     }
     Screen::SetSize(options.width, options.height);
     if (options.headless || window) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("no video: {}", SDL_GetError());
+    // The picture reaches the window through the window system's own framebuffer; SDL would
+    // otherwise make a second GL stack for it, and unload that with the window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error("no video: {}", SDL_GetError());
+    }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        const std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error("no window: {}", error);
-    }
+    if (!window) throw Error("no window: {}", SDL_GetError());
     SDL_StartTextInput();
     Input::Detail::SetSource(Pump);
     Application::AtShutdown(Close);
@@ -132,7 +133,8 @@ void Close() {
     SDL_DestroyWindow(window);
     window = nullptr;
     Input::Detail::SetSource(nullptr);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Video stays initialised: quitting it unloads the drivers that it loaded, and what they
+    // still hold would count as leaked. A later window reuses it.
 }
 
 void Show(const void* pixels, int width, int height) {

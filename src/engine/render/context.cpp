@@ -42,18 +42,19 @@ EGLDisplay OpenDisplay(bool& surfaceless) {
 }
 
 void End() {
-    if (device.display == EGL_NO_DISPLAY) return;
+    if (device.context == EGL_NO_CONTEXT) return;
     eglMakeCurrent(device.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (device.context != EGL_NO_CONTEXT) eglDestroyContext(device.display, device.context);
     if (device.surface != EGL_NO_SURFACE) eglDestroySurface(device.display, device.surface);
-    eglTerminate(device.display);
-    device = {};
+    // The display stays initialised: terminating it unloads the driver, whose remaining
+    // allocations would then count as leaks, and a later context reuses it.
+    device = {device.display};
     ++generation;  // names of the ended context are never deleted
 }
 
 void Begin() {
-    bool surfaceless = false;
-    device.display = OpenDisplay(surfaceless);
+    static bool surfaceless = false;
+    if (device.display == EGL_NO_DISPLAY) device.display = OpenDisplay(surfaceless);
     const EGLint configWanted[] = {EGL_RENDERABLE_TYPE,
                                    EGL_OPENGL_ES3_BIT,
                                    EGL_SURFACE_TYPE,
