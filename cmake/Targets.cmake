@@ -29,12 +29,12 @@ function(corvane_add_folders)
     endforeach()
 endfunction()
 
-# corvane_test(NAME libraries... [THREADED])
+# corvane_test(NAME libraries... [THREADED] [ENVIRONMENT VARIABLE=VALUE...])
 #
 # Makes NAME_test from the current folder. Each test runs in a process of its own; THREADED ones
 # also run under the thread sanitizer. TEST_FOLDER names the folder, for its fixtures.
 function(corvane_test name)
-    cmake_parse_arguments(ARG "THREADED" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "THREADED" "" "ENVIRONMENT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name}_test ${sources})
     target_link_libraries(${name}_test PRIVATE ${ARG_UNPARSED_ARGUMENTS} test_support
@@ -47,7 +47,8 @@ function(corvane_test name)
         add_dependencies(threaded_tests ${name}_test)
     endif()
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${label})
+                         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${label}
+                         ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
 # corvane_bench(NAME libraries...) makes NAME_bench from the current folder.

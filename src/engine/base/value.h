@@ -148,7 +148,7 @@ private:
         Counted* body;
     };
 
-    Payload payload;
+    Payload payload{};
     Kind kind = Kind::Nil;
 };
 

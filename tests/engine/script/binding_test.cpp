@@ -161,11 +161,12 @@ TEST_F(BindingTest, CallbacksAndEventsCrossBothWays) {
 TEST_F(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
     Lua(R"(
         function innermost() error("deep") end
+        function deep(n) if n == 0 then innermost() end return 1 + deep(n - 1) end
         function endless() return 1 + endless() end)");
     for (const auto& [source, trace] :
          {std::pair{"Gadget.Relay(function() innermost() end)", "innermost"},
           {"coroutine.wrap(function() Gadget.Relay(function() innermost() end) end)()", "test:1"},
-          {"endless()", "endless"}}) {
+          {"deep(5000)", "in function 'deep'\n\t..."}}) {
         try {
             Lua(source);
             ADD_FAILURE() << source;
@@ -173,6 +174,9 @@ TEST_F(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
             EXPECT_THAT(error.Traceback(), AllOf(HasSubstr("stack traceback"), HasSubstr(trace)));
         }
     }
+    // When the stack overflows, LuaJIT may have no room left to run any handler, so only the
+    // message is sure to come through.
+    EXPECT_THAT(FailureOf([&] { Lua("endless()"); }), HasSubstr("stack overflow"));
 }
 
 TEST_F(BindingTest, AFunctionGoesWithItsReleaseOrItsLastCopy) {

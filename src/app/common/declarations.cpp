@@ -1,0 +1,21 @@
+#include "app/common/declarations.h"
+
+#include "engine/assets/types.h"
+#include "engine/base/declare.h"
+#include "engine/base/types.h"
+#include "engine/device/types.h"
+#include "engine/scene/types.h"
+#include "host/types.h"
+
+namespace App {
+
+void DeclareEverything() {
+    Engine::Declarations types;
+    Engine::DeclareBaseTypes(types);
+    Engine::DeclareSceneTypes(types);
+    Engine::DeclareDeviceTypes(types);
+    Engine::DeclareAssetTypes(types);
+    Corvane::DeclareHostTypes(types);
+}
+
+}  // namespace App

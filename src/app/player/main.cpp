@@ -1,0 +1,79 @@
+// corvane: plays a package. See the README for its options.
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/common/declarations.h"
+#include "app/player/options.h"
+#include "app/player/start_scene.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/device/activity.h"
+#include "engine/device/package.h"
+#include "engine/scene/application.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+std::atomic<bool> interrupted = false;
+
+/// Frames follow each other at the target rate, or at once with a fixed step.
+int Play(const App::Options& options) {
+    using Clock = std::chrono::steady_clock;
+    App::BuildStartScene();
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        double seconds = 1.0 / 60;
+        if (!options.fixedStep) {
+            const int rate = Engine::Application::TargetFrameRate();
+            const Clock::time_point due =
+                last + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60)));
+            std::this_thread::sleep_until(due);
+            const Clock::time_point now = Clock::now();
+            seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        Engine::Frame::Step(seconds);
+        App::StartLuaWhenReady();
+        if (interrupted) Engine::Application::Quit(130);
+        if (Engine::Application::ExitStatus()) break;
+    }
+    Engine::Application::Shutdown();
+    return Engine::Application::ExitStatus().value_or(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    App::Options options;
+    try {
+        std::optional<int> exit;
+        options = App::ParseOptions(argc, argv, exit);
+        if (exit) return *exit;
+        Engine::Files::CreateFolder(options.data);
+        Engine::Launch& launch = Engine::Launch::Current();
+        launch.platform = options.platform;
+        launch.persistentDataPath = options.data;
+        Engine::Package::Open(options.package);
+        for (const auto& [key, value] : options.metadata) launch.metadata[key] = value;
+        // A desktop has no Android activity: a stand-in answers from the package metadata.
+        if (launch.platform == Engine::Platform::Android) {
+            Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
+        }
+    } catch (const CLI::ParseError& error) {
+        Engine::Log::Error("{} (see corvane --help)", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return 2;
+    }
+    std::signal(SIGINT, [](int) { interrupted = true; });
+    std::signal(SIGTERM, [](int) { interrupted = true; });
+    App::DeclareEverything();
+    return Play(options);
+}

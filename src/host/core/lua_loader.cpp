@@ -1,0 +1,77 @@
+#include "host/core/lua_loader.h"
+
+#include <algorithm>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/device/package.h"
+#include "engine/device/platform.h"
+#include "host/content/provider_service.h"
+#include "host/core/app_const.h"
+#include "host/core/crypt_class.h"
+
+namespace Corvane {
+namespace {
+
+constexpr std::string_view extension = ".lua";
+
+std::string WithExtension(const std::string& name) {
+    return Engine::WithSuffix(name, extension);
+}
+
+}  // namespace
+
+LuaLoader::LuaLoader() : beZip(AppConst::LuaBundleMode) {}
+
+void LuaLoader::AddSearchPattern(const std::string& pattern) {
+    if (std::ranges::find(patterns, pattern) == patterns.end()) patterns.push_back(pattern);
+}
+
+std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) const {
+    if (fileName.empty()) return std::nullopt;
+    if (fileName.starts_with('/')) {
+        const std::string path = WithExtension(fileName);
+        return Engine::Files::IsFile(path) ? std::optional(path) : std::nullopt;
+    }
+    std::string name = fileName;
+    if (name.ends_with(extension)) name.resize(name.size() - extension.size());
+    for (const std::string& pattern : patterns) {
+        const std::string path = Engine::ReplaceAll(pattern, "?", name);
+        if (Engine::Files::IsFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::string LuaLoader::ReadPackaged(const std::string& fileName) const {
+    if (Engine::Launch::Current().platform == Engine::Platform::Web) {
+        const std::string name = "Lua/" + WithExtension(fileName);
+        const std::string path = "assets/resources/" + name;
+        const bool found = Engine::Package::Content().Has(path);
+        Engine::Log::Info("textFile is {}null {}", found ? "not " : "", name);
+        if (!found) throw Engine::Error("there is no script {}", name);
+        return Engine::Package::Content().Read(path);
+    }
+    const std::string path = "lua/" + WithExtension(fileName);
+    if (const std::optional<std::string> bytes = ProviderService::Instance().ReadBytes(path)) {
+        return Engine::DecodeUtf8(*bytes);
+    }
+    throw Engine::Error("there is no script {} in the data folder or the package", fileName);
+}
+
+std::string LuaLoader::ReadFile(const std::string& fileName) const {
+    const bool web = Engine::Launch::Current().platform == Engine::Platform::Web;
+    const std::optional<std::string> path = web ? std::nullopt : FindFile(fileName);
+    const std::string text = path ? Engine::Files::ReadText(*path) : ReadPackaged(fileName);
+    const std::string where = path.value_or("the package's lua/" + WithExtension(fileName));
+    if (std::optional<std::string> source =
+            CryptClass::TryDecryptDES(text, CryptClass::EncryptKey())) {
+        return std::move(*source);
+    }
+    // It still runs, as nothing: the game may ship a damaged file that it never needs.
+    Engine::Log::Error("the script {} does not decrypt and counts as empty", where);
+    return "";
+}
+
+}  // namespace Corvane

@@ -1,0 +1,85 @@
+#include "host/core/lua_manager.h"
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/device/platform.h"
+#include "host/luautil/util.h"
+
+namespace Corvane {
+
+void LuaManager::Awake() {
+    loader = std::make_shared<LuaLoader>();
+    lua = std::make_unique<Engine::LuaState>(
+        [reader = loader](const std::string& name) { return reader->ReadFile(name); });
+    Engine::Log::Info("加载CJSON");
+    lua->OpenJson();
+    lua->Bind();
+    Engine::OpenCoroutines(*lua, *this);
+}
+
+void LuaManager::OnDestroy() {
+    Close();
+}
+
+Engine::LuaState& LuaManager::State() const {
+    if (!lua) throw Engine::Error("the Lua state is closed");
+    return *lua;
+}
+
+void LuaManager::InitStart() {
+    Engine::LuaState& state = State();
+    if (Engine::Launch::Current().platform != Engine::Platform::Web) {
+        const std::string folder = Util::DataPath() + "lua";
+        Engine::Files::CreateFolder(folder);
+        loader->AddSearchPattern(folder + "/?.lua");
+    }
+    Engine::Beats beats = Engine::Beats::Open(state);
+    state.DoFile("Main.lua");
+    const Engine::LuaFunction main = state.FindFunction("Main");
+    if (!main) {
+        Engine::Log::Warning("Lua function Main not exists");
+        throw Engine::Error("Main.lua has no function Main");
+    }
+    main.Call();
+    main.Release();
+    if (!loop) loop = Owner().AddComponent<Engine::LuaDriver>();
+    loop->beats = std::move(beats);
+}
+
+void LuaManager::DoFile(const std::string& filename) {
+    State().DoFile(filename);
+}
+
+std::optional<Engine::Results> LuaManager::CallFunction(const std::string& funcName,
+                                                        Engine::Arguments args) {
+    const Engine::LuaFunction function = State().FindFunction(funcName);
+    if (!function) {
+        Engine::Log::Warning("Lua function {} not exists", funcName);
+        return std::nullopt;
+    }
+    return function.Apply(args);
+}
+
+void LuaManager::LuaGC() {
+    State().CollectGarbage();
+}
+
+void LuaManager::cleanEmptyRefrence() {
+    State().DropUnusedHandles();
+}
+
+void LuaManager::Close() {
+    if (loop) {
+        loop->Destroy();
+        loop = nullptr;
+    }
+    lua.reset();
+    loader.reset();
+}
+
+void LuaManager::OpenLuaSocket() {
+    State().OpenSockets();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,28 @@
+// The start-up: the one place that knows every manager.
+#include "engine/base/log.h"
+#include "host/core/facade.h"
+#include "host/core/lua_manager.h"
+#include "host/core/start_up_command.h"
+#include "host/luautil/util.h"
+
+namespace Corvane {
+
+void StartUpCommand::Execute(const Message&) {
+    if (!Util::CheckEnvironment()) return;
+    AppFacade& facade = AppFacade::Instance();
+    facade.RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
+                           Controller::TypeOf<SocketCommand>());
+    facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
+}
+
+void SocketCommand::Execute(const Message& message) {
+    if (message.Body().IsNil()) return;
+    const auto pair = message.Body().As<Engine::Results>();
+    if (pair.size() != 2 || !pair[1].LiveObject()) {
+        throw Engine::Error("a network event is a pair of a code and a buffer");
+    }
+    const std::array<Engine::Value, 2> arguments{Engine::Value(pair[0].As<int>()), pair[1]};
+    Util::CallMethod("Network", "OnSocket", arguments);
+}
+
+}  // namespace Corvane

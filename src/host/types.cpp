@@ -1,0 +1,15 @@
+#include "host/types.h"
+
+#include "host/core/types.h"
+#include "host/luautil/types.h"
+#include "host/native/types.h"
+
+namespace Corvane {
+
+void DeclareHostTypes(Engine::Declarations& types) {
+    DeclareCoreTypes(types);
+    DeclareLuautilTypes(types);
+    DeclareNativeTypes(types);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,5 @@
+Game = {status = 3}
+
+function Game.Channel()
+    return "e2e"
+end

@@ -1,0 +1,62 @@
+#include "host/core/base.h"
+#include "host/core/facade.h"
+#include "host/core/lua_manager.h"
+#include "host/core/main.h"
+#include "support/host/host_test.h"
+
+namespace {
+
+using namespace Corvane;
+
+using StartUpTest = Testing::HostTest;
+using Testing::FailureOf;
+
+struct Probe final : View {};
+
+TEST_F(StartUpTest, StartsOnceAndRegistersTheManagers) {
+    Probe& probe = *Engine::SceneObject::Create("probe")->AddComponent<Probe>();
+    EXPECT_EQ(probe.GetLuaManager(), nullptr) << "asked before the start-up";
+    StartHost();
+    AppFacade& facade = AppFacade::Instance();
+    EXPECT_FALSE(facade.HasCommand("StartUp"));
+    EXPECT_TRUE(facade.HasCommand("DispatchMessage"));
+    EXPECT_EQ(probe.GetLuaManager(), &Manager()) << "asked again once it is there";
+    EXPECT_EQ(&facade.AddManager<LuaManager>("LuaManager"), &Manager());
+    EXPECT_EQ(AppFacade::GetManager<LuaManager>("TimerManager"), nullptr);
+    EXPECT_THAT(FailureOf([] { AppFacade::GetManager<Main>("LuaManager"); }),
+                testing::HasSubstr("LuaManager"));
+
+    Engine::SceneObject::Create("second")->AddComponent<Main>();
+    Step();
+    const Engine::Ref<Engine::SceneObject> host = Engine::Scene::Find("GameManager");
+    EXPECT_EQ(host->GetComponents<LuaManager>().size(), 1u);
+
+    facade.RemoveManager("LuaManager");
+    facade.RemoveManager("never registered");
+    EXPECT_EQ(AppFacade::GetManager<LuaManager>("LuaManager"), nullptr);
+}
+
+TEST_F(StartUpTest, WithoutTheHostObjectNoManagerIsMade) {
+    Engine::SceneObject::Create("Main")->AddComponent<Main>();
+    Step();
+    EXPECT_EQ(TakeErrors("no scene object GameManager"), 1);
+    EXPECT_EQ(AppFacade::GetManager<LuaManager>("LuaManager"), nullptr);
+}
+
+TEST_F(StartUpTest, NetworkEventsReachLuaAsACodeAndABuffer) {
+    StartHost();
+    Lua("Network = {OnSocket = function(code, buffer) heard = code .. ' ' .. buffer.name end}");
+    AppFacade& facade = AppFacade::Instance();
+    facade.SendMessageCommand("DispatchMessage");
+    EXPECT_TRUE(Lua("return heard").IsNil()) << "no body, no call";
+
+    const Engine::Ref<Engine::SceneObject> buffer = Engine::SceneObject::Create("buffer");
+    facade.SendMessageCommand(
+        "DispatchMessage",
+        Engine::ToValue(Engine::Results{Engine::Value(101), Engine::Value(buffer.Get())}));
+    EXPECT_EQ(Lua<std::string>("return heard"), "101 buffer");
+    EXPECT_THAT(FailureOf([&] { facade.SendMessageCommand("DispatchMessage", Engine::Value(3)); }),
+                testing::Not(testing::IsEmpty()));
+}
+
+}  // namespace
