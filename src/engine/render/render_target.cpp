@@ -11,6 +11,7 @@ namespace {
 struct Targets {
     Ref<RenderTexture> active;
     Ref<RenderTexture> screen;
+    std::uint64_t generation = 0;
 };
 
 Targets& targets = Global<Targets>();
@@ -33,11 +34,21 @@ RenderTexture* Active() {
 
 RenderTexture& Screen() {
     Ref<RenderTexture>& screen = targets.screen;
+    const bool fresh = !screen || screen->Width() != Screen::Width() ||
+                       screen->Height() != Screen::Height() ||
+                       targets.generation != Graphics::ContextGeneration();
+    if (!fresh) return *screen;
     if (!screen) {
         screen = RenderTexture::Create(Screen::Width(), Screen::Height(), 24);
         screen->name = "Screen";
     }
     screen->Resize(Screen::Width(), Screen::Height());
+    // A new screen is black until something draws on it.
+    targets.generation = Graphics::ContextGeneration();
+    glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (targets.active) glBindFramebuffer(GL_FRAMEBUFFER, targets.active->Framebuffer());
     return *screen;
 }
 

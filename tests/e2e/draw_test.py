@@ -1,0 +1,45 @@
+"""Plays a project that draws, headless and at a given size, and checks its screenshot."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+player, pack, project = sys.argv[1:4]
+failures = []
+
+
+def check(claim, what):
+    if not claim:
+        failures.append(what)
+
+
+def run(*arguments):
+    return subprocess.run(arguments, capture_output=True, text=True, timeout=60)
+
+
+with tempfile.TemporaryDirectory() as temp:
+    out = os.path.join(temp, "out")
+    packed = run(pack, project, out)
+    check(packed.returncode == 0, "pack: " + packed.stderr)
+    package = os.path.join(out, "game.zip")
+    shot = os.path.join(temp, "shot.png")
+    played = run(player, "--package", package, "--data", os.path.join(temp, "data"),
+                 "--fixed-step", "--frames", "5", "--headless", "--size", "320x180",
+                 "--screenshot", shot)
+    log = played.stderr
+    check(played.returncode == 0, f"status {played.returncode}:\n{log}")
+    check("[info] screen 320x180 centre 255,0,0 corner 0,255,0" in log, "the picture:\n" + log)
+    check("[error]" not in log and "[warning]" not in log, "a clean log:\n" + log)
+    with open(shot, "rb") as file:
+        header = file.read(24)
+    check(header[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is a PNG")
+    check(struct.unpack(">II", header[16:24]) == (320, 180), "the screenshot has the size")
+
+    for size in ("320", "0x10", "10x99999", "axb"):
+        bad = run(player, "--package", package, "--size", size)
+        check(bad.returncode == 2 and bad.stderr.count("\n") == 1, f"--size {size}: {bad.stderr}")
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
