@@ -44,6 +44,7 @@ private:
     RenderTexture(int width, int height, int depthBits);
 
     void Upload() override;
+    bool KeepsPixels() const override { return false; }
 
     int depthBits = 0;
     bool temporary = false;

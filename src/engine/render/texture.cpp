@@ -68,8 +68,13 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+void Texture::CheckWritable() const {
+    if (!KeepsPixels())
+        throw Error("{} is drawn into, and its pixels cannot be written", ToString());
+}
+
 void Texture::SetPixel(int x, int y, Color color) {
-    if (image.pixels.empty()) image = GetImage();
+    CheckWritable();
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
     auto* p = reinterpret_cast<std::uint8_t*>(image.pixels.data()) +
               (std::size_t(y) * image.width + x) * 4;
@@ -80,6 +85,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetImage(Image replacement) {
+    CheckWritable();
     CheckSize(replacement.width, replacement.height);
     if (replacement.pixels.size() != std::size_t(replacement.width) * replacement.height * 4) {
         throw Error("{} bytes of pixels for a texture of {} × {}", replacement.pixels.size(),
@@ -99,8 +105,8 @@ void Texture::Apply(bool updateMipmaps) {
 }
 
 void Texture::ReadPixels(Rect source, int x, int y) {
+    CheckWritable();
     const Image read = RenderTarget::Read(source);
-    if (image.pixels.empty()) image = GetImage();
     const int left = ToInt(source.x) < 0 ? -ToInt(source.x) : 0;
     const int bottom = ToInt(source.y) < 0 ? -ToInt(source.y) : 0;
     for (int row = 0; row < read.height; ++row) {

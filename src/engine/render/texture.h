@@ -29,6 +29,8 @@ public:
 
     /// Outside the texture, the nearest edge pixel. For a render texture, what was drawn.
     Color GetPixel(int x, int y) const;
+    /// Outside the texture it does nothing. This and the other writes of pixels throw for a
+    /// render texture, which is only drawn into.
     void SetPixel(int x, int y, Color color);
     /// Takes a whole picture, which may change the size.
     void SetImage(Image replacement);
@@ -59,6 +61,8 @@ protected:
 
     /// Makes the GL texture of a render texture, which has no pixels in memory to send.
     virtual void Upload();
+    virtual bool KeepsPixels() const { return true; }
+    void CheckWritable() const;
     void ApplySampling() const;
 
     Image image;

@@ -15,7 +15,8 @@ out vec2 v_uv;
 out vec4 v_color;
 void main() {
     v_uv = a_uv;
-    v_color = a_color * _Color;
+    // Channels above 1 are kept as they are and drawn as 1.
+    v_color = clamp(a_color, 0.0, 1.0) * clamp(_Color, 0.0, 1.0);
     gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
 }
 #endif

@@ -45,6 +45,13 @@ TEST_F(CameraTest, PivotTintAndFlipMoveTheQuad) {
     EXPECT_EQ(ScreenPixel(36, 36), (Pixel{0, 128, 0, 255}));
     EXPECT_EQ(ScreenPixel(60, 36), (Pixel{128, 0, 0, 255}));
     EXPECT_EQ(ScreenPixel(20, 20), black);
+
+    // A channel above 1 is kept, and drawn as 1.
+    sprite->sprite = Sprite::Create(Solid({0.5f, 0.5f, 0.5f, 1}), std::nullopt, {0, 0}, 0.125f);
+    sprite->color = {3, 1, 0, 1};
+    Step();
+    EXPECT_EQ(sprite->color.r, 3);
+    EXPECT_EQ(ScreenPixel(36, 36), (Pixel{128, 128, 0, 255}));
 }
 
 TEST_F(CameraTest, SeesOnlyTheLayersOfItsMaskInSortingOrder) {

@@ -58,6 +58,9 @@ TEST_F(TextureTest, RefusesBadImagesBeforeTakingMemory) {
     EXPECT_EQ(texture->Width(), 8) << "a failed load changes nothing";
     EXPECT_THAT(FailureOf([] { Texture::Create(0, 4); }), testing::HasSubstr("0 × 4"));
     EXPECT_THAT(FailureOf([] { RenderTexture::Create(4, 9000); }), testing::HasSubstr("9000"));
+    const Ref<RenderTexture> drawn = RenderTexture::Create(4, 4);
+    EXPECT_THAT(FailureOf([&] { drawn->SetPixel(1, 1, Color::White()); }),
+                testing::HasSubstr("cannot be written"));
 }
 
 TEST_F(TextureTest, CapturesTheScreenAndReadsOnlyWhatIsThere) {
