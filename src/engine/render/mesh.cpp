@@ -5,6 +5,25 @@
 
 namespace Engine {
 
+Bounds Bounds::With(Vector3 point) const {
+    Bounds grown = *this;
+    for (int axis = 0; axis < 3; ++axis) {
+        grown.min[axis] = std::min(grown.min[axis], point[axis]);
+        grown.max[axis] = std::max(grown.max[axis], point[axis]);
+    }
+    return grown;
+}
+
+Bounds Bounds::Transformed(const Matrix4& matrix) const {
+    const Vector3 first = matrix.TransformPoint(min);
+    Bounds moved{first, first};
+    for (int corner = 1; corner < 8; ++corner) {
+        moved = moved.With(matrix.TransformPoint(
+            {corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z}));
+    }
+    return moved;
+}
+
 Mesh::~Mesh() {
     if (generation != Graphics::ContextGeneration() || !vertexArray) return;
     glDeleteVertexArrays(1, &vertexArray);
@@ -71,12 +90,7 @@ void Mesh::Changed() {
     bounds = {};
     if (vertices.empty()) return;
     bounds = {vertices[0].position, vertices[0].position};
-    for (const Vertex& vertex : vertices) {
-        for (int axis = 0; axis < 3; ++axis) {
-            bounds.min[axis] = std::min(bounds.min[axis], vertex.position[axis]);
-            bounds.max[axis] = std::max(bounds.max[axis], vertex.position[axis]);
-        }
-    }
+    for (const Vertex& vertex : vertices) bounds = bounds.With(vertex.position);
 }
 
 std::pair<int, int> Mesh::Bind(int subMesh) {

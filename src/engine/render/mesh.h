@@ -14,14 +14,22 @@ struct Vertex {
     Color color = Color::White();
 };
 
+/// An axis-aligned box.
+struct Bounds {
+    Vector3 min, max;
+
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Size() const { return max - min; }
+    /// The box that also holds `point`.
+    Bounds With(Vector3 point) const;
+    /// The box around this one after `matrix` has moved its corners.
+    Bounds Transformed(const Matrix4& matrix) const;
+};
+
 /// Triangles in sub-meshes that share one list of vertices. Changes reach GL at the next draw.
 /// Main thread only.
 class Mesh final : public Asset {
 public:
-    struct Bounds {
-        Vector3 min, max;
-    };
-
     static Ref<Mesh> Create() { return new Mesh(); }
     ~Mesh() override;
 

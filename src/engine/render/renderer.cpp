@@ -58,6 +58,13 @@ void MeshRenderer::DrawWith(Material& material, int subMesh, int pass) {
                        Block());
 }
 
+Bounds MeshRenderer::WorldBounds() const {
+    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+    const Vector3 at = GetTransform().Position();
+    if (!filter || !filter->mesh || filter->mesh->VertexCount() == 0) return {at, at};
+    return filter->mesh->GetBounds().Transformed(GetTransform().LocalToWorld());
+}
+
 Material& SpriteRenderer::DefaultMaterial() {
     static Ref<Material>& material = Global<Ref<Material>>();
     if (!material) material = Material::Create(Shader::Find("Sprites/Default"));
@@ -78,6 +85,16 @@ void SpriteRenderer::Corners(Vertex (&corners)[4]) const {
                       {uv.x + texel.x * uv.width, uv.y + texel.y * uv.height},
                       color};
     }
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    const Vector3 at = GetTransform().Position();
+    if (!sprite || !sprite->texture) return {at, at};
+    Vertex corners[4];
+    Corners(corners);
+    Bounds bounds{corners[0].position, corners[0].position};
+    for (const Vertex& corner : corners) bounds = bounds.With(corner.position);
+    return bounds;
 }
 
 void SpriteRenderer::Draw(Batch& batch) {

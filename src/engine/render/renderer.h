@@ -32,6 +32,8 @@ public:
 
     /// Draws what a camera sees of it.
     virtual void Draw(Batch& batch) = 0;
+    /// In world space; an empty box at its object's position when it draws nothing.
+    virtual Bounds WorldBounds() const = 0;
     /// Draws one of its sub-meshes through `material`, as a command buffer asks.
     virtual void DrawWith(Material& material, int subMesh, int pass) = 0;
 
@@ -39,6 +41,8 @@ public:
     static const std::vector<Renderer*>& Enabled();
 
 protected:
+    /// A class that overrides these calls them too: they enter and leave the list of
+    /// `Enabled`.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -59,6 +63,7 @@ public:
 
     void Draw(Batch& batch) override;
     void DrawWith(Material& material, int subMesh, int pass) override;
+    Bounds WorldBounds() const override;
 };
 
 /// Draws a sprite as a quad around its pivot, a world unit for each `pixelsPerUnit` pixels. Sprites
@@ -72,6 +77,7 @@ public:
 
     void Draw(Batch& batch) override;
     void DrawWith(Material& material, int subMesh, int pass) override;
+    Bounds WorldBounds() const override;
 
     /// The material of sprites that have none: "Sprites/Default".
     static Material& DefaultMaterial();

@@ -69,6 +69,18 @@ TEST_F(CameraTest, SeesOnlyTheLayersOfItsMaskInSortingOrder) {
     back->SetEnabled(false);
     Step();
     EXPECT_EQ(ScreenPixel(36, 36), black);
+
+    // What is destroyed leaves the camera's lists, the camera too.
+    back->SetEnabled(true);
+    back->Owner().Destroy();
+    camera->cullingMask = -1;
+    Step();
+    EXPECT_EQ(ScreenPixel(36, 36), white);
+    camera->Owner().Destroy();
+    front->Owner().Destroy();
+    Step();
+    EXPECT_TRUE(Camera::Enabled().empty());
+    EXPECT_TRUE(Renderer::Enabled().empty());
 }
 
 TEST_F(CameraTest, DrawsIntoItsTargetTextureAndTheOverlayOfItsStackAfterIt) {

@@ -144,6 +144,11 @@ TEST_F(MaterialTest, MeshRenderersDrawASubMeshForEachMaterial) {
     EXPECT_EQ(ScreenPixel(16, 16), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(ScreenPixel(48, 48), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(ScreenPixel(48, 16), (Pixel{0, 0, 0, 255}));
+
+    object->GetTransform().SetLocalScale({0.5f, 2, 1});
+    const Bounds bounds = object->GetComponent<MeshRenderer>()->WorldBounds();
+    EXPECT_EQ(bounds.min, (Vector3{-16, -64, 0}));
+    EXPECT_EQ(bounds.max, (Vector3{16, 64, 0}));
 }
 
 }  // namespace
