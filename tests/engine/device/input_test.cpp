@@ -81,9 +81,21 @@ TEST_F(InputTest, TheWindowDeliversMouseKeysTextResizeAndClose) {
     EXPECT_EQ(Screen::Width(), 400);
     EXPECT_EQ(Screen::Height(), 300);
 
+    // The picture's first row is the bottom of the window.
     std::vector<std::uint8_t> pixels(400 * 300 * 4, 0x80);
+    for (int x = 0; x < 400; ++x) pixels[x * 4 + 1] = 0;
     Window::Show(pixels.data(), 400, 300);
     Window::Show(pixels.data(), 10, 10);  // a picture of another size is left out
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const auto pixelAt = [&](int x, int y) {
+        std::uint8_t r, g, b;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        SDL_GetRGB(*reinterpret_cast<const std::uint32_t*>(row + x * 4), surface->format, &r, &g,
+                   &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(pixelAt(5, 299), (std::array<int, 3>{0x80, 0, 0x80}));
+    EXPECT_EQ(pixelAt(5, 0), (std::array<int, 3>{0x80, 0x80, 0x80}));
 
     event = {};
     event.type = SDL_QUIT;
