@@ -31,5 +31,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # mold 1.10 may start the read-only-after-relocation range on a page that it leaves unmapped, and
+    # the loader then refuses the program; page-aligned segments never share a page.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

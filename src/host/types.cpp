@@ -3,6 +3,7 @@
 #include "host/core/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
+#include "host/net/types.h"
 
 namespace Corvane {
 
@@ -10,6 +11,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
     DeclareNativeTypes(types);
+    DeclareNetTypes(types);
 }
 
 }  // namespace Corvane

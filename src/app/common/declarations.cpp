@@ -4,6 +4,7 @@
 #include "engine/base/declare.h"
 #include "engine/base/types.h"
 #include "engine/device/types.h"
+#include "engine/motion/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
 #include "host/types.h"
@@ -16,6 +17,7 @@ void DeclareEverything() {
     Engine::DeclareSceneTypes(types);
     Engine::DeclareDeviceTypes(types);
     Engine::DeclareAssetTypes(types);
+    Engine::DeclareMotionTypes(types);
     Engine::DeclareRenderTypes(types);
     Corvane::DeclareHostTypes(types);
 }

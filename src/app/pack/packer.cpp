@@ -1,5 +1,6 @@
 #include "app/pack/packer.h"
 
+#include "engine/assets/content_builder.h"
 #include "engine/base/archive.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -80,6 +81,8 @@ Packed PackProject(const std::string& project) {
             packed.content["lua/" + script] = EncryptScript(scripts + "/" + script);
         }
     }
+    for (auto& [name, bytes] : Engine::BuildContent(project))
+        packed.content[name] = std::move(bytes);
     packed.content["files.txt"] = FileList(packed.content);
     return packed;
 }

@@ -11,8 +11,9 @@ struct Packed {
     std::map<std::string, std::string> content;  ///< Below "abfiles/", "files.txt" included.
 };
 
-/// Reads a project folder: `app.json`, and `lua/**.lua`, which it encrypts. Throws an error that
-/// names the file of any mistake, and refuses a script key that would not encrypt.
+/// Reads a project folder: `app.json`, `lua/**.lua`, which it encrypts, and `content/NAME/`,
+/// which it builds into bundles. Throws an error that names the file of any mistake, and refuses
+/// a script key that would not encrypt.
 Packed PackProject(const std::string& project);
 
 /// Writes OUT/game.zip and OUT/patch/Android/.

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Bundle;
+
 /// A file of a bundle that is being imported.
 ///
 /// While an importer runs, `value.As<Ref<T>>()` resolves the names that files use for assets:
@@ -15,6 +17,7 @@ namespace Engine {
 struct AssetFile {
     std::string path;  ///< Within its bundle.
     std::string bytes;
+    Bundle* bundle = nullptr;  ///< Where the file lies.
 
     /// The asset of another type that this same file gives, such as a sprite's texture.
     template <class T>

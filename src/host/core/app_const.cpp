@@ -1,16 +1,17 @@
 #include "host/core/app_const.h"
 
+#include "engine/assets/naming.h"
 #include "engine/device/platform.h"
 #include "host/build_settings.h"
 
 namespace Corvane::AppConst {
 
 std::string ExtName() {
-    return BuildSettings::bundleSuffix;
+    return std::string(Engine::BundleNaming::Suffix());
 }
 
 std::string AssetDir() {
-    return BuildSettings::contentFolder;
+    return std::string(Engine::BundleNaming::ContentFolder());
 }
 
 std::string WebUrl() {

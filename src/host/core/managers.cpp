@@ -4,6 +4,7 @@
 #include "host/core/lua_manager.h"
 #include "host/core/start_up_command.h"
 #include "host/luautil/util.h"
+#include "host/net/network_manager.h"
 
 namespace Corvane {
 
@@ -13,6 +14,7 @@ void StartUpCommand::Execute(const Message&) {
     facade.RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
+    facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
 }
 
 void SocketCommand::Execute(const Message& message) {

@@ -1,0 +1,82 @@
+#include "engine/motion/types.h"
+
+#include "engine/base/declare.h"
+#include "engine/motion/motion.h"
+
+namespace Engine {
+namespace {
+
+/// Lua chains the settings of a tween: `tween:SetEase(Engine.Ease.Linear):OnComplete(f)`.
+Tween& SetEase(Tween& tween, Ease ease) {
+    tween.SetEase(ease);
+    return tween;
+}
+
+Tween& OnUpdate(Tween& tween, Callback<void()> callback) {
+    tween.onUpdate = std::move(callback);
+    return tween;
+}
+
+Tween& OnComplete(Tween& tween, Callback<void()> callback) {
+    tween.onComplete = std::move(callback);
+    return tween;
+}
+
+Ref<Tween> FloatTo(Callback<float()> get, Callback<void(float)> set, float to, float duration) {
+    return Motion::To<float>(std::move(get), std::move(set), to, duration);
+}
+
+/// Lua knows every tween of a value as an `Engine.Tween`.
+template <auto start>
+Ref<Tween> OnTransform(Transform& transform, Vector3 to, float duration) {
+    return start(transform, to, duration);
+}
+
+}  // namespace
+
+void DeclareMotionTypes(Declarations& types) {
+    types.Enum<Ease>("Engine.Ease", {{"Linear", Ease::Linear},
+                                     {"InSine", Ease::InSine},
+                                     {"OutSine", Ease::OutSine},
+                                     {"InOutSine", Ease::InOutSine},
+                                     {"InQuad", Ease::InQuad},
+                                     {"OutQuad", Ease::OutQuad},
+                                     {"InOutQuad", Ease::InOutQuad},
+                                     {"InCubic", Ease::InCubic},
+                                     {"OutCubic", Ease::OutCubic},
+                                     {"InOutCubic", Ease::InOutCubic},
+                                     {"InBack", Ease::InBack},
+                                     {"OutBack", Ease::OutBack},
+                                     {"InOutBack", Ease::InOutBack}});
+
+    types.Class<Tween>("Engine.Tween")
+        .Static<&FloatTo>("To(getter, setter, to, duration)")
+        .Static<&OnTransform<&Motion::Move>>("Move(transform, to, duration)")
+        .Static<&OnTransform<&Motion::MoveLocal>>("MoveLocal(transform, to, duration)")
+        .Static<&OnTransform<&Motion::Scale>>("Scale(transform, to, duration)")
+        .Static<&Sequence::Start>("Sequence")
+        .Static("KillTweensOf(target, complete)",
+                [](const Object& target, std::optional<bool> complete) {
+                    return Tween::KillTweensOf(target, complete.value_or(false));
+                })
+        .Method<&SetEase>("SetEase(ease)")
+        .Method<&OnUpdate>("OnUpdate(callback)")
+        .Method<&OnComplete>("OnComplete(callback)")
+        .Method("Kill(complete)",
+                [](Tween& tween, std::optional<bool> complete) {
+                    tween.Kill(complete.value_or(false));
+                })
+        .Method<&Tween::Complete>("Complete")
+        .Property<&Tween::IsActive>("isActive")
+        .Property<&Tween::IsComplete>("isComplete")
+        .Property<&Tween::Duration>("duration")
+        .Property<&Tween::Elapsed>("elapsed");
+
+    types.Class<Sequence, Tween>("Engine.Sequence")
+        .Method<&Sequence::Append>("Append(tween)")
+        .Method<&Sequence::Join>("Join(tween)")
+        .Method<&Sequence::AppendInterval>("AppendInterval(seconds)")
+        .Method<&Sequence::AppendCallback>("AppendCallback(callback)");
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Declarations;
+
+void DeclareMotionTypes(Declarations& types);
+
+}  // namespace Engine

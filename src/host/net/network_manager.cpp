@@ -1,0 +1,68 @@
+#include "host/net/network_manager.h"
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "host/core/app_const.h"
+#include "host/core/facade.h"
+#include "host/luautil/util.h"
+
+namespace Corvane {
+
+using namespace Engine;
+
+namespace {
+
+using Events = std::deque<std::pair<int, Ref<ByteBuffer>>>;
+
+Events& mEvents() {
+    return Global<Events>();
+}
+
+}  // namespace
+
+void NetworkManager::Awake() {
+    socket.emplace([](int code, Ref<ByteBuffer> buffer) { AddEvent(code, std::move(buffer)); });
+}
+
+void NetworkManager::OnInit() {
+    Util::CallMethod("Network", "Start");
+}
+
+void NetworkManager::Unload() {
+    Util::CallMethod("Network", "Unload");
+}
+
+std::optional<Results> NetworkManager::CallMethod(const std::string& func, Arguments args) {
+    return Util::CallMethod("Network", func, args);
+}
+
+void NetworkManager::AddEvent(int _event, Ref<ByteBuffer> data) {
+    mEvents().emplace_back(_event, std::move(data));
+}
+
+void NetworkManager::SendConnect() {
+    socket->SendConnect(AppConst::SocketAddress, AppConst::SocketPort);
+}
+
+void NetworkManager::SendMessage(ByteBuffer& buffer) {
+    socket->SendMessage(buffer);
+}
+
+void NetworkManager::Update() {
+    socket->Poll();
+    Events& events = mEvents();
+    while (!events.empty() && !IsDying()) {
+        auto [code, buffer] = std::move(events.front());
+        events.pop_front();
+        // An error in Lua ends this frame's dispatch; the rest follows in the next frame.
+        facade().SendMessageCommand(std::string(NotiConst::DISPATCH_MESSAGE),
+                                    ToValue(Results{Value(code), Value(buffer.Get())}));
+    }
+}
+
+void NetworkManager::OnDestroy() {
+    socket.reset();
+    Log::Info("~NetworkManager was destroy");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,127 @@
+#include "host/net/web_socket_delegate.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene.h"
+#include "host/luautil/util.h"
+
+namespace Corvane {
+
+using namespace Engine;
+
+namespace {
+
+bool IsHost(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    for (const char each : host) {
+        if (!std::isalnum(static_cast<unsigned char>(each)) && each != '.' && each != '-' &&
+            each != ':' && each != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Ref<WebSocketDelegate> WebSocketDelegate::InstanceDelegate(LuaFunction onopen, LuaFunction onclose,
+                                                           LuaFunction onmesage,
+                                                           LuaFunction onerror) {
+    const Ref<WebSocketDelegate> client =
+        SceneObject::Create("WebSocketDelegate")->AddComponent<WebSocketDelegate>();
+    client->onopen = std::move(onopen);
+    client->onclose = std::move(onclose);
+    client->onmesage = std::move(onmesage);
+    client->onerror = std::move(onerror);
+    return client;
+}
+
+void WebSocketDelegate::Awake() {
+    Scene::KeepAcrossScenes(Owner());
+}
+
+void WebSocketDelegate::BeginConnect(const std::string& ip, int port) {
+    if (!IsHost(ip) || port <= 0 || port > 65535) {
+        throw Error("ws://{}:{}/channel is no endpoint", ip, port);
+    }
+    auto connection = std::make_unique<WebSocket>();
+    connection->Open(ip, port, "/channel");
+    client = std::move(connection);
+    ++generation;
+}
+
+void WebSocketDelegate::SendMsg(std::string data) {
+    Log::Info("SendMsg:" + data);
+    send_cache.push_back(std::move(data));
+}
+
+void WebSocketDelegate::EmptyDelegate() {
+    onopen = onclose = onmesage = onerror = nullptr;
+}
+
+void WebSocketDelegate::Update() {
+    if (!Drain()) return;
+    if (!pkg_cache.empty()) {
+        const std::string text = std::move(pkg_cache.front());
+        pkg_cache.pop_front();
+        const LuaFunction callback = onmesage;
+        try {
+            if (callback) callback.Call(text);
+        } catch (const std::exception& error) {
+            Log::Info("E:{}", error.what());
+        }
+        if (IsDying()) return;
+    }
+    if (!isConnected) return;
+    if (!std::exchange(openevent, true) && !Call(onopen)) return;
+    if (!send_cache.empty() && client) {
+        client->SendBinary(std::move(send_cache.front()));
+        send_cache.pop_front();
+    }
+}
+
+bool WebSocketDelegate::Drain() {
+    using Kind = WebSocket::Event::Kind;
+    WebSocket::Event event;
+    while (client && client->Next(event)) {
+        switch (event.kind) {
+            case Kind::Opened:
+                Log::Info("WS connected!");
+                isConnected = true;
+                break;
+            case Kind::Text: pkg_cache.push_back(std::move(event.data)); break;
+            case Kind::Binary:
+                try {
+                    std::string text = Util::DoDecompress(Bytes{std::move(event.data)});
+                    Log::Info("onbinarystr:" + text);
+                    pkg_cache.push_back(std::move(text));
+                } catch (const std::exception& error) {
+                    Log::Info("e:{}", error.what());
+                }
+                break;
+            case Kind::Error:
+                Log::Info("WS error: " + event.data);
+                if (!Call(onerror)) return false;
+                break;
+            case Kind::Closed:
+                Log::Info("WS closed with code: {}", event.code);
+                if (!Call(onclose)) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+bool WebSocketDelegate::Call(const LuaFunction& callback) {
+    const std::uint64_t before = generation;
+    const LuaFunction callee = callback;
+    if (callee) callee.Call();
+    return !IsDying() && generation == before;
+}
+
+void WebSocketDelegate::OnDestroy() {
+    if (client) client->Close();
+    client.reset();
+}
+
+}  // namespace Corvane

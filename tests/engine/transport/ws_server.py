@@ -1,0 +1,59 @@
+"""A WebSocket server on 127.0.0.1 for the tests. It prints its port and ends by itself.
+
+Each message that a client sends is an order:
+  echo:TEXT        sends TEXT back as a text message
+  gzip:TEXT        sends TEXT back gzip-compressed, as a binary message
+  raw:TEXT         sends TEXT back as a binary message that is not gzip
+  fragments:TEXT   sends TEXT back as a text message in fragments of one character
+  ping:TEXT        pings the client, waits for its pong, then sends TEXT back
+  big:N            sends a binary message of N bytes
+  bomb:N           sends a gzip binary message that inflates to N bytes
+  close:CODE       closes the connection with CODE and the reason "bye"
+  drop             ends the connection without a closing handshake
+"""
+import asyncio
+import gzip
+import sys
+
+import websockets
+
+
+async def serve(socket, path=None):
+    try:
+        await obey(socket)
+    except websockets.ConnectionClosed:
+        pass  # The clients under test may leave without a closing handshake.
+
+
+async def obey(socket):
+    async for message in socket:
+        text = message.decode() if isinstance(message, bytes) else message
+        order, _, rest = text.partition(":")
+        if order == "echo":
+            await socket.send(rest)
+        elif order == "gzip":
+            await socket.send(gzip.compress(rest.encode()))
+        elif order == "raw":
+            await socket.send(rest.encode())
+        elif order == "fragments":
+            await socket.send(list(rest))
+        elif order == "ping":
+            await (await socket.ping())
+            await socket.send(rest)
+        elif order == "big":
+            await socket.send(b"x" * int(rest))
+        elif order == "bomb":
+            await socket.send(gzip.compress(b"\0" * int(rest), 1))
+        elif order == "close":
+            await socket.close(int(rest), "bye")
+        elif order == "drop":
+            socket.transport.abort()
+
+
+async def main(seconds):
+    async with websockets.serve(serve, "127.0.0.1", 0, max_size=None) as server:
+        print(server.sockets[0].getsockname()[1], flush=True)
+        await asyncio.sleep(seconds)
+
+
+asyncio.run(main(float(sys.argv[1]) if len(sys.argv) > 1 else 60))
