@@ -12,7 +12,7 @@ void AddRenderImporters() {
     AddImporter(images, TypeOf<Texture>(),
                 [](const AssetFile& file) -> Ref<Object> { return Texture::Decode(file.bytes); });
     AddImporter(images, TypeOf<Sprite>(), [](const AssetFile& file) -> Ref<Object> {
-        return Sprite::Create(Texture::Decode(file.bytes));
+        return Sprite::Create(file.LoadAs<Texture>());
     });
     AddImporter({".glsl", ".shader"}, TypeOf<Shader>(), [](const AssetFile& file) -> Ref<Object> {
         return Shader::Parse(file.bytes, file.path);

@@ -1,4 +1,5 @@
-#include "engine/assets/formats.h"
+#include "engine/assets/bundle.h"
+#include "engine/base/archive.h"
 #include "engine/base/files.h"
 #include "engine/render/draw.h"
 #include "engine/render/render_target.h"
@@ -110,40 +111,44 @@ TEST_F(TextureTest, TemporariesAreReusedAndFreedWhenIdle) {
     EXPECT_EQ(Texture::LiveCount(), live + 1);
 }
 
-TEST_F(TextureTest, ImportersTurnFilesIntoTexturesSpritesShadersAndMaterials) {
-    const auto find = [](std::string_view extension, const Type& type) {
-        for (const Formats::Importer& importer : Formats::Known().importers) {
-            if (importer.extension == extension && importer.type == &type) return &importer;
-        }
-        return static_cast<const Formats::Importer*>(nullptr);
-    };
-    const std::string png = Quadrants(4)->EncodeToPng();
-    const Ref<Texture> texture =
-        find(".png", TypeOf<Texture>())->import({"ui/icon.png", png}).As<Texture>();
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->GetPixel(3, 3), Color::White());
-    const Ref<Sprite> sprite = find(".jpg", TypeOf<Sprite>())
-                                   ->import({"bg.jpg", Quadrants(4)->EncodeToJpg()})
-                                   .As<Sprite>();
+TEST_F(TextureTest, BundlesCarryTexturesSpritesShadersAndMaterials) {
+    const std::string flash = "#pragma name Effects/Flash\n#pass\n#pass\n";
+    const Ref<Bundle> bundle = Bundle::FromBytes(
+        BuildZip({{"ui/icon.png", Quadrants(4)->EncodeToPng()},
+                  {"ui/icon.png.meta", R"({"Engine.Sprite": {"border": [1, 1, 1, 1]}})"},
+                  {"bg.jpg", Quadrants(8)->EncodeToJpg()},
+                  {"fx/flash.glsl", flash},
+                  {"fx/flash.mat", R"({"shader": "@flash", "textures": {"_MainTex": "@icon"},
+                                      "floats": {"_Radius": 2}, "keywords": ["GAMMA_CORRECTION"],
+                                      "colors": {"_Color": [1, 0, 0, 1]}})"},
+                  {"bad.png", "\x89PNG\r\n\x1a\n broken"},
+                  {"bad.shader", "#pass a b\n"}}),
+        "look.bundle");
+    const Ref<Texture> icon = bundle->LoadAsset<Texture>("icon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, "icon");
+    EXPECT_EQ(icon->GetPixel(3, 3), Color::White());
+    const Ref<Sprite> sprite = bundle->LoadAsset<Sprite>("icon");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture, icon) << "the file's own texture";
     EXPECT_EQ(sprite->rect, (Rect{0, 0, 4, 4}));
-    const Ref<Shader> shader =
-        find(".glsl", TypeOf<Shader>())->import({"fx/flash.glsl", "#pass\n#pass\n"}).As<Shader>();
-    EXPECT_EQ(shader->PassCount(), 2);
-    EXPECT_THAT(FailureOf([&] {
-                    find(".shader", TypeOf<Shader>())->import({"x.shader", "#pass a b"});
-                }),
-                testing::HasSubstr("x.shader:1"));
-    ASSERT_NE(find(".mat", TypeOf<Material>()), nullptr);
+    EXPECT_EQ(sprite->border, (Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(bundle->LoadAsset<Texture>("bg")->Width(), 8);
 
-    // A material file is its saved settings.
-    const Ref<Material> material = Make<Material>();
-    TypeOf<Material>().SetSaved(material.Get(), "floats", Lua("return {_Radius = 2}"));
-    TypeOf<Material>().SetSaved(material.Get(), "colors",
-                                Lua("return {_Color = Engine.Color.New(1, 0, 0, 1)}"));
-    TypeOf<Material>().SetSaved(material.Get(), "keywords", Lua("return {'GAMMA_CORRECTION'}"));
+    const Ref<Material> material = bundle->LoadAsset<Material>("flash");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->shader, bundle->LoadAsset<Shader>("flash"));
+    EXPECT_EQ(material->PassCount(), 2);
+    EXPECT_EQ(material->MainTexture(), icon);
     EXPECT_EQ(material->properties.GetFloat("_Radius"), 2);
     EXPECT_EQ(material->GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_TRUE(material->IsKeywordEnabled("GAMMA_CORRECTION"));
+    EXPECT_EQ(Shader::Find("Effects/Flash"), material->shader);
+
+    EXPECT_THAT(FailureOf([&] { bundle->LoadAsset<Texture>("bad"); }),
+                testing::HasSubstr("look.bundle/bad.png: a PNG without IHDR"));
+    EXPECT_THAT(FailureOf([&] { bundle->LoadAsset<Shader>("bad"); }),
+                testing::HasSubstr("bad.shader:1: a pass has at most one name"));
 }
 
 }  // namespace
