@@ -11,7 +11,10 @@ namespace Engine::ScreenCapture {
 namespace {
 
 std::vector<std::string>& Pending() {
-    return Global<std::vector<std::string>>();
+    struct Queue {
+        std::vector<std::string> paths;
+    };
+    return Global<Queue>().paths;
 }
 
 }  // namespace

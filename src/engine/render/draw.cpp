@@ -1,7 +1,7 @@
 #include "engine/render/draw.h"
 
 #include "engine/base/global.h"
-#include "engine/render/program.h"
+#include "engine/render/pass_state.h"
 #include "engine/render/render_target.h"
 #include "engine/render/render_texture.h"
 
@@ -9,9 +9,8 @@ namespace Engine::Graphics {
 namespace {
 
 struct State {
-    Matrix4 view, projection, viewProjection;
-    Ref<Texture> white;
     Ref<Material> blit;
+    Detail::Matrices matrices;
     GLuint streamArray = 0, streamVertices = 0, streamIndices = 0;
     GLuint quadArray = 0, quadIndices = 0;
     std::size_t quadCapacity = 0;
@@ -19,103 +18,6 @@ struct State {
 };
 
 State& state = Global<State>();
-
-Texture& White() {
-    if (!state.white) {
-        state.white = Texture::FromImage({1, 1, std::string(4, '\xff')});
-        state.white->name = "White";
-    }
-    return *state.white;
-}
-
-const PropertySheet::Entry* Lookup(const std::string& name, const Material& material,
-                                   const PropertySheet* block) {
-    const PropertySheet::Entry* entry = block ? block->Find(name) : nullptr;
-    if (!entry) entry = material.properties.Find(name);
-    if (!entry) entry = GlobalProperties::Sheet().Find(name);
-    return entry;
-}
-
-Texture& TextureOf(const std::string& name, const Material& material, const PropertySheet* block,
-                   Texture* mainTexture) {
-    if (mainTexture && name == "_MainTex") return *mainTexture;
-    const PropertySheet::Entry* entry = Lookup(name, material, block);
-    return entry && entry->texture ? *entry->texture : White();
-}
-
-void SetUniforms(Program& program, const Matrix4& model, const Material& material,
-                 const PropertySheet* block, Texture* mainTexture) {
-    for (const Program::Uniform& uniform : program.uniforms) {
-        const GLint at = uniform.location;
-        if (uniform.unit >= 0) {
-            glActiveTexture(GL_TEXTURE0 + uniform.unit);
-            TextureOf(uniform.name, material, block, mainTexture).Bind();
-            continue;
-        }
-        if (uniform.isTexelSize) {
-            const Texture& texture = TextureOf(uniform.name, material, block, mainTexture);
-            const float w = float(texture.Width()), h = float(texture.Height());
-            glUniform4f(at, 1 / w, 1 / h, w, h);
-            continue;
-        }
-        const std::string& name = uniform.name;
-        if (name == "u_model") {
-            glUniformMatrix4fv(at, 1, GL_FALSE, model.m);
-        } else if (name == "u_view") {
-            glUniformMatrix4fv(at, 1, GL_FALSE, state.view.m);
-        } else if (name == "u_projection") {
-            glUniformMatrix4fv(at, 1, GL_FALSE, state.projection.m);
-        } else if (name == "u_viewProjection") {
-            glUniformMatrix4fv(at, 1, GL_FALSE, state.viewProjection.m);
-        } else {
-            const PropertySheet::Entry* entry = Lookup(name, material, block);
-            static const float zero[16] = {};
-            static const float white[4] = {1, 1, 1, 1};
-            const float* v = entry ? entry->values : name == "_Color" ? white : zero;
-            switch (uniform.type) {
-                case GL_FLOAT: glUniform1f(at, v[0]); break;
-                case GL_INT:
-                case GL_BOOL: glUniform1i(at, GLint(v[0])); break;
-                case GL_FLOAT_VEC2: glUniform2fv(at, 1, v); break;
-                case GL_FLOAT_VEC3: glUniform3fv(at, 1, v); break;
-                case GL_FLOAT_VEC4: glUniform4fv(at, 1, v); break;
-                case GL_FLOAT_MAT4: glUniformMatrix4fv(at, 1, GL_FALSE, v); break;
-                default: break;
-            }
-        }
-    }
-}
-
-void ApplyPassState(const Shader::Pass& pass) {
-    if (pass.blend == BlendMode::Off) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        switch (pass.blend) {
-            case BlendMode::Alpha:
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                    GL_ONE_MINUS_SRC_ALPHA);
-                break;
-            case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-            default: glBlendFunc(GL_ONE, GL_ONE); break;
-        }
-    }
-    if (pass.cull == CullMode::Off) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(pass.cull == CullMode::Back ? GL_BACK : GL_FRONT);
-    }
-    if (pass.depthTest == DepthTest::Always && !pass.depthWrite) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(pass.depthTest == DepthTest::Less        ? GL_LESS
-                    : pass.depthTest == DepthTest::LessEqual ? GL_LEQUAL
-                                                             : GL_ALWAYS);
-    }
-    glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
-}
 
 /// Runs `draw` once for each pass that is asked for and compiles.
 template <class Draw>
@@ -129,7 +31,7 @@ void ForEachPass(Material& material, int pass, const Draw& draw) {
         Program* program = shader.Use(index, mask);
         if (!program) continue;
         glUseProgram(program->program.id);
-        ApplyPassState(shader.GetPass(index));
+        Detail::ApplyPassState(shader.GetPass(index));
         draw(*program);
         CountDrawCall();
     }
@@ -191,17 +93,15 @@ Matrix4 Orthographic(float left, float right, float bottom, float top, float nea
 }
 
 void SetViewProjection(const Matrix4& view, const Matrix4& projection) {
-    state.view = view;
-    state.projection = projection;
-    state.viewProjection = projection * view;
+    state.matrices = {view, projection, projection * view};
 }
 
 const Matrix4& View() {
-    return state.view;
+    return state.matrices.view;
 }
 
 const Matrix4& Projection() {
-    return state.projection;
+    return state.matrices.projection;
 }
 
 void DrawMesh(Mesh& mesh, int subMesh, const Matrix4& model, Material& material, int pass,
@@ -210,7 +110,7 @@ void DrawMesh(Mesh& mesh, int subMesh, const Matrix4& model, Material& material,
     const auto [start, count] = mesh.Bind(subMesh);
     if (count == 0) return;
     ForEachPass(material, pass, [&](Program& program) {
-        SetUniforms(program, model, material, block, nullptr);
+        Detail::SetUniforms(program, model, state.matrices, material, block, nullptr);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(std::uintptr_t(start) * 4));
     });
@@ -228,7 +128,7 @@ void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32
                  GL_STREAM_DRAW);
     static const Matrix4 identity;
     ForEachPass(material, pass, [&](Program& program) {
-        SetUniforms(program, identity, material, block, mainTexture);
+        Detail::SetUniforms(program, identity, state.matrices, material, block, mainTexture);
         glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
     });
     Gl::Check("DrawTriangles");
@@ -244,7 +144,7 @@ void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* ma
                  GL_STREAM_DRAW);
     static const Matrix4 identity;
     ForEachPass(material, pass, [&](Program& program) {
-        SetUniforms(program, identity, material, block, mainTexture);
+        Detail::SetUniforms(program, identity, state.matrices, material, block, mainTexture);
         glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
     });
     Gl::Check("DrawQuads");
@@ -257,13 +157,13 @@ void Blit(Texture* source, RenderTexture* target, Material* material, int pass) 
         material = state.blit.Get();
     }
     RenderTarget::Set(target);
-    const Matrix4 view = state.view, projection = state.projection;
+    const Detail::Matrices before = state.matrices;
     SetViewProjection({}, {});
     const Vertex quad[] = {
         {{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}};
     const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(quad, indices, *material, source ? source : &White(), pass);
-    SetViewProjection(view, projection);
+    DrawTriangles(quad, indices, *material, source ? source : &Detail::WhiteTexture(), pass);
+    state.matrices = before;
 }
 
 void Clear(bool depth, bool color, Color background) {

@@ -26,7 +26,10 @@ Events& events = Global<Events>();
 void Present() {
     RenderTexture::FreeIdleTemporaries();
     if (!Window::IsOpen() || !Graphics::HasContext()) return;
-    static Image& screen = Global<Image>();
+    struct Shown {
+        Image screen;
+    };
+    Image& screen = Global<Shown>().screen;
     RenderTarget::Screen().ReadInto(screen);
     Window::Show(screen.pixels.data(), screen.width, screen.height);
 }

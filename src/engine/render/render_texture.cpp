@@ -15,7 +15,10 @@ namespace {
 constexpr int idleFrames = 3;
 
 std::vector<Ref<RenderTexture>>& Pool() {
-    return Global<std::vector<Ref<RenderTexture>>>();
+    struct Temporaries {
+        std::vector<Ref<RenderTexture>> textures;
+    };
+    return Global<Temporaries>().textures;
 }
 
 }  // namespace

@@ -7,7 +7,10 @@ namespace Engine {
 namespace {
 
 std::vector<Renderer*>& EnabledList() {
-    return Global<std::vector<Renderer*>>();
+    struct List {
+        std::vector<Renderer*> renderers;
+    };
+    return Global<List>().renderers;
 }
 
 }  // namespace
@@ -66,7 +69,10 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 Material& SpriteRenderer::DefaultMaterial() {
-    static Ref<Material>& material = Global<Ref<Material>>();
+    struct Default {
+        Ref<Material> material;
+    };
+    Ref<Material>& material = Global<Default>().material;
     if (!material) material = Material::Create(Shader::Find("Sprites/Default"));
     return *material;
 }

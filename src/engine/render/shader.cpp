@@ -39,7 +39,10 @@ constexpr Builtin builtins[] = {
 };
 
 std::vector<WeakRef<Shader>>& Loaded() {
-    return Global<std::vector<WeakRef<Shader>>>();
+    struct List {
+        std::vector<WeakRef<Shader>> shaders;
+    };
+    return Global<List>().shaders;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -150,7 +153,10 @@ Ref<Shader> Shader::Find(std::string_view name) {
             return each.Get();
         }
     }
-    static std::vector<Ref<Shader>>& kept = Global<std::vector<Ref<Shader>>>();
+    struct Builtins {
+        std::vector<Ref<Shader>> shaders;
+    };
+    std::vector<Ref<Shader>>& kept = Global<Builtins>().shaders;
     for (const Builtin& builtin : builtins) {
         if (name != builtin.name) continue;
         Ref<Shader> shader = Parse(builtin.text, std::string(builtin.name));
