@@ -58,6 +58,8 @@ void SetUniforms(Program& program, const Matrix4& model, const Matrices& matrice
             glUniformMatrix4fv(at, 1, GL_FALSE, matrices.projection.m);
         } else if (name == "u_viewProjection") {
             glUniformMatrix4fv(at, 1, GL_FALSE, matrices.viewProjection.m);
+        } else if (name == "u_modelViewProjection") {
+            glUniformMatrix4fv(at, 1, GL_FALSE, (matrices.viewProjection * model).m);
         } else {
             const PropertySheet::Entry* entry = Lookup(name, material, block);
             static const float zero[16] = {};

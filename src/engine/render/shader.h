@@ -24,10 +24,10 @@ enum class DepthTest { Always, Less, LessEqual };
 /// Pragmas before the first pass are the defaults of every pass: `blend` (off), `cull` (off,
 /// back, front; off), `ztest` (always, less, lequal; always), `zwrite` (on, off; off). Vertices
 /// come as `a_position` (vec3), `a_uv` (vec2) and `a_color` (vec4); the draw sets `u_model`,
-/// `u_view`, `u_projection` and `u_viewProjection`, and `NAME_TexelSize` (1/w, 1/h, w, h) beside
-/// each sampler NAME. What nothing sets is 0, a sampler white and `_Color` white. In a blit,
-/// `a_position` is already in clip space and the matrices are the identity. A text without `#pass`
-/// is one pass.
+/// `u_view`, `u_projection`, `u_viewProjection` and `u_modelViewProjection`, and `NAME_TexelSize`
+/// (1/w, 1/h, w, h) beside each sampler NAME. What nothing sets is 0, a sampler white and `_Color`
+/// white. In a blit, `a_position` is already in clip space and the matrices are the identity. A
+/// text without `#pass` is one pass.
 ///
 /// Parsing needs no GL context; compiling happens at the first draw of each pass and keyword set,
 /// and a failure is logged once with the file and line and that pass then draws nothing. Main

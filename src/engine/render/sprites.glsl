@@ -3,8 +3,7 @@
 #pragma blend alpha
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
-uniform mat4 u_model;
-uniform mat4 u_viewProjection;
+uniform mat4 u_modelViewProjection;
 
 #ifdef VERTEX
 in vec3 a_position;
@@ -16,7 +15,7 @@ void main() {
     v_uv = a_uv;
     // Channels above 1 are kept as they are and drawn as 1.
     v_color = clamp(a_color, 0.0, 1.0) * clamp(_Color, 0.0, 1.0);
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
+    gl_Position = u_modelViewProjection * vec4(a_position, 1.0);
 }
 #endif
 
