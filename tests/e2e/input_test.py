@@ -28,7 +28,8 @@ with tempfile.TemporaryDirectory() as temp:
     try:
         with os.fdopen(read) as pipe:
             display = ":" + pipe.readline().strip()
-        env = dict(os.environ, DISPLAY=display)
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        env = dict(os.environ, DISPLAY=display, LSAN_OPTIONS="suppressions=" + suppressions)
         env.pop("SDL_VIDEODRIVER", None)
         log_path = os.path.join(temp, "log")
         with open(log_path, "w") as log:

@@ -113,12 +113,16 @@ void Open(const Options& options) {
     // The picture reaches the window through the window system's own framebuffer; SDL would
     // otherwise make a second GL stack for it, and unload that with the window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error("no video: {}", SDL_GetError());
     }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, SDL_WINDOW_RESIZABLE);
-    if (!window) throw Error("no window: {}", SDL_GetError());
+    if (!window) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Error("no window: {}", error);
+    }
     SDL_StartTextInput();
     Input::Detail::SetSource(Pump);
     Application::AtShutdown(Close);
@@ -133,8 +137,10 @@ void Close() {
     SDL_DestroyWindow(window);
     window = nullptr;
     Input::Detail::SetSource(nullptr);
-    // Video stays initialised: quitting it unloads the drivers that it loaded, and what they
-    // still hold would count as leaked. A later window reuses it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // With nothing else of SDL in use, this also lets go of what SDL shares between systems,
+    // such as its bus connection.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Show(const void* pixels, int width, int height) {
