@@ -69,11 +69,17 @@ void Camera::Render() {
 }
 
 void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
+    if (drawing) throw Error("{} is drawing already", ToString());
     Graphics::EnsureContext();
     struct Drawing {
+        Camera& camera;
         Camera* before;
-        ~Drawing() { current = before; }
-    } drawing{std::exchange(current, this)};
+        ~Drawing() {
+            current = before;
+            camera.drawing = false;
+        }
+    } scope{*this, std::exchange(current, this)};
+    drawing = true;
     RenderTarget::Set(target);
     Graphics::SetViewport(viewport);
     const ClearFlags clearing =

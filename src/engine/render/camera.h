@@ -50,7 +50,7 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
 
     /// Draws now into its target, then its stack when it is a base camera. Throws if the camera
-    /// is not enabled in an active object.
+    /// is not enabled in an active object, or is drawing already.
     void Render();
     /// Draws as `Render` does, into `target` and with `viewport` in its pixels; for the stack.
     void RenderInto(RenderTexture* target, Rect viewport, bool isOverlay);
@@ -67,6 +67,8 @@ private:
     void OnDisable() override;
 
     void DrawRenderers();
+
+    bool drawing = false;
     /// The viewport's point at (-1 to 1, -1 to 1) at `distance` in front.
     Vector3 Unproject(Vector2 normalized, float distance) const;
 };

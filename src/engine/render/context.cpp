@@ -104,6 +104,14 @@ bool HasContext() {
     return device.context != EGL_NO_CONTEXT;
 }
 
+bool TryContext() {
+    static bool failed = false;
+    if (HasContext()) return true;
+    if (failed) return false;
+    failed = !Guard(EnsureContext);
+    return !failed;
+}
+
 std::uint64_t ContextGeneration() {
     return generation;
 }

@@ -10,6 +10,9 @@ namespace Engine::Graphics {
 /// Makes the context current, first making it if need be. Throws when the driver has none.
 void EnsureContext();
 bool HasContext();
+/// Makes the context if it can. The first failure is logged and later calls say no at once, so a
+/// machine without a driver logs one error and not one each frame.
+bool TryContext();
 
 /// Changes each time a context is made, so that GL names of an ended one are never freed twice.
 std::uint64_t ContextGeneration();

@@ -60,7 +60,7 @@ void RenderFrame() {
     for (Camera* camera : Camera::Enabled()) {
         if (camera->kind == CameraKind::Base) bases.emplace_back(camera);
     }
-    if (bases.empty() && !events.screenOverlay.HasListeners()) return;
+    if ((bases.empty() && !events.screenOverlay.HasListeners()) || !Graphics::TryContext()) return;
     // Insertion keeps the order in which cameras of equal depth were enabled.
     for (std::size_t i = 1; i < bases.size(); ++i) {
         for (std::size_t j = i; j > 0 && bases[j]->depth < bases[j - 1]->depth; --j) {
@@ -70,7 +70,6 @@ void RenderFrame() {
     for (const WeakRef<Camera>& camera : bases) {
         if (camera && camera->IsActiveAndEnabled()) Guard([&] { camera->Render(); });
     }
-    Graphics::EnsureContext();
     RenderTarget::Set(nullptr);
     events.screenOverlay.EmitGuarded();
 }

@@ -105,6 +105,14 @@ TEST_F(CameraTest, DrawsIntoItsTargetTextureAndTheOverlayOfItsStackAfterIt) {
     EXPECT_EQ(PixelOf(after, 2, 2), blue) << "an overlay keeps the colour of its base";
 }
 
+TEST_F(CameraTest, WithoutADriverTheFramesGoOnAndSayItOnce) {
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", true);
+    MakeCamera(Color::Black());
+    Step(3);
+    EXPECT_EQ(TakeErrors("no EGL display"), 1);
+    EXPECT_FALSE(Graphics::HasContext());
+}
+
 TEST_F(CameraTest, TurnsScreenPointsIntoRaysAndBack) {
     const Ref<Camera> flat = MakeCamera(Color::Black());
     const Ray ray = flat->ScreenPointToRay({48, 16});

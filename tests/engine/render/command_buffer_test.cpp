@@ -109,6 +109,7 @@ TEST_F(CommandBufferTest, EffectsRunAtTheCamerasEventsOnItsTarget) {
     Pipeline::On(CameraEvent::AfterRendering).Add(*camera, [&](Camera& each) {
         ++seen;
         EXPECT_EQ(&each, camera.Get());
+        EXPECT_THAT(FailureOf([&] { each.Render(); }), testing::HasSubstr("drawing already"));
         buffer->Execute();
     });
     Step();
