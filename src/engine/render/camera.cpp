@@ -87,14 +87,14 @@ void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
     Graphics::Clear(clearing != ClearFlags::Nothing, clearing == ClearFlags::Color,
                     backgroundColor);
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
-    Pipeline::On(CameraEvent::BeforeRendering).Emit(*this);
+    Pipeline::On(CameraEvent::BeforeRendering).EmitGuarded(*this);
 
     DrawRenderers();
 
     RenderTarget::Set(target);
     Graphics::SetViewport(viewport);
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
-    Pipeline::On(CameraEvent::AfterRendering).Emit(*this);
+    Pipeline::On(CameraEvent::AfterRendering).EmitGuarded(*this);
 }
 
 void Camera::DrawRenderers() {

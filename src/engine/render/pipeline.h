@@ -7,7 +7,8 @@ namespace Engine {
 class Camera;
 
 /// Points in a camera's drawing where other folders add their passes. The camera's target,
-/// viewport and matrices are set when each is raised.
+/// viewport and matrices are set when each is raised; an error in a listener is logged, and the
+/// camera draws on.
 enum class CameraEvent {
     BeforeRendering,  ///< After the clear, before the renderers.
     AfterRendering,   ///< After the renderers: where screen effects run.
