@@ -105,6 +105,34 @@ TEST_F(CameraTest, DrawsIntoItsTargetTextureAndTheOverlayOfItsStackAfterIt) {
     EXPECT_EQ(PixelOf(after, 2, 2), blue) << "an overlay keeps the colour of its base";
 }
 
+TEST_F(CameraTest, InPerspectiveTheDepthBufferKeepsTheNearerInFront) {
+    const Ref<Camera> camera = MakeCamera(Color::Black());
+    camera->orthographic = false;
+    camera->fieldOfView = 90;
+    const Ref<Mesh> square = Mesh::Create();
+    square->SetVertices(std::vector<Vector3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    square->SetTriangles({0, 1, 2, 0, 2, 3});
+    const auto place = [&](Color color, float z, int order) {
+        const Ref<SceneObject> object = SceneObject::Create("Square");
+        object->GetTransform().SetLocalPosition({0, 0, z});
+        const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+        object->GetComponent<MeshFilter>()->mesh = square;
+        const Ref<Material> material = Material::Create(Shader::Find("Unlit/Texture"));
+        material->SetColor(color);
+        renderer->SetMaterial(material);
+        renderer->sortingOrder = order;
+    };
+    // The camera stands at z -10, so the red square is 2 units away and the blue one 20.
+    place({1, 0, 0, 1}, -8, 0);
+    place({0, 0, 1, 1}, 10, 1);
+    Step();
+    // At 2 units away and 90°, the near square spans half the screen: 16 to 48.
+    EXPECT_EQ(ScreenPixel(32, 32), red);
+    EXPECT_EQ(ScreenPixel(46, 46), red);
+    // The far one, 20 away, spans 29 to 35: all behind the near one, though drawn after it.
+    EXPECT_EQ(ScreenPixel(12, 12), black);
+}
+
 TEST_F(CameraTest, WithoutADriverTheFramesGoOnAndSayItOnce) {
     setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", true);
     MakeCamera(Color::Black());
