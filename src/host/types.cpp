@@ -4,6 +4,7 @@
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
+#include "host/update/types.h"
 
 namespace Corvane {
 
@@ -12,6 +13,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareLuautilTypes(types);
     DeclareNativeTypes(types);
     DeclareNetTypes(types);
+    DeclareUpdateTypes(types);
 }
 
 }  // namespace Corvane

@@ -13,6 +13,7 @@
 #include "engine/scene/lua_driver.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/types.h"
+#include "engine/transport/types.h"
 
 namespace Engine {
 
@@ -48,8 +49,8 @@ EngineTest::EngineTest(std::initializer_list<Declare> more)
     Files::CreateFolder(temp / "data");
 
     Declarations types;
-    for (const Declare declare :
-         {DeclareBaseTypes, DeclareSceneTypes, DeclareDeviceTypes, DeclareAssetTypes}) {
+    for (const Declare declare : {DeclareBaseTypes, DeclareSceneTypes, DeclareDeviceTypes,
+                                  DeclareAssetTypes, DeclareTransportTypes}) {
         declare(types);
     }
     for (const Declare declare : more) declare(types);

@@ -29,7 +29,7 @@ class EngineTest : public testing::Test {
 protected:
     using Declare = void (*)(Engine::Declarations&);
 
-    /// Declares the folders up to `assets`, and then `more`.
+    /// Declares the folders up to `transport`, and then `more`.
     explicit EngineTest(std::initializer_list<Declare> more = {});
     void TearDown() override;
 

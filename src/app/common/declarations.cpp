@@ -7,6 +7,8 @@
 #include "engine/motion/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
+#include "engine/toolkit/types.h"
+#include "engine/transport/types.h"
 #include "host/types.h"
 
 namespace App {
@@ -17,8 +19,10 @@ void DeclareEverything() {
     Engine::DeclareSceneTypes(types);
     Engine::DeclareDeviceTypes(types);
     Engine::DeclareAssetTypes(types);
+    Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
     Engine::DeclareRenderTypes(types);
+    Engine::DeclareToolkitTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

@@ -167,6 +167,7 @@ void RunPrelude(Vm& vm, const Function& readScript) {
     vm.kinds = KeepField(L, "kinds");
     vm.loadFile = FunctionField(L, "loadFile");
     vm.findFunction = FunctionField(L, "findFunction");
+    vm.callPath = FunctionField(L, "callPath");
     vm.bindTypes = FunctionField(L, "bindTypes");
 
     LoadOwn(L, shapes, "=[engine]");

@@ -84,6 +84,24 @@ LuaFunction LuaState::FindFunction(std::string_view path) {
     return Use().findFunction.Call<LuaFunction>(path);
 }
 
+std::optional<Results> LuaState::CallFunction(std::string_view path, Arguments arguments) {
+    std::array<Value, 8> few;
+    std::vector<Value> many;
+    std::span<Value> given;
+    if (arguments.size() < few.size()) {
+        given = std::span(few).first(arguments.size() + 1);
+    } else {
+        many.resize(arguments.size() + 1);
+        given = many;
+    }
+    given[0] = Value(std::string(path));
+    std::copy(arguments.begin(), arguments.end(), given.begin() + 1);
+    Results results = Use().callPath.Apply(given);
+    if (!results.First().As<bool>()) return std::nullopt;
+    results.erase(results.begin());
+    return results;
+}
+
 void LuaState::CollectGarbage() {
     const Entry entry(Use());
     const int handler = entry.PushHandler();

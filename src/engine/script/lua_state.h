@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/function.h"
@@ -37,6 +38,9 @@ public:
 
     /// The function at a dotted path such as "Game.OnInitOK"; empty when there is none.
     LuaFunction FindFunction(std::string_view path);
+    /// Looks the function at a dotted path up anew and calls it, which is cheaper than finding it
+    /// first. Nothing when there is no such function; a Lua error is thrown.
+    std::optional<Results> CallFunction(std::string_view path, Arguments arguments);
 
     void CollectGarbage();
     /// Frees the Lua values of destroyed objects that no script holds any more.

@@ -51,14 +51,34 @@ end
 for i = #package.loaders, 3, -1 do package.loaders[i] = nil end
 package.loaders[2] = searchScript
 
+-- Host code calls the same few paths many times, so each is split once.
+local pathParts = {}
+
+local function partsOf(path)
+    local parts = pathParts[path]
+    if not parts then
+        parts = {}
+        for name in path:gmatch("[^.]+") do parts[#parts + 1] = name end
+        pathParts[path] = parts
+    end
+    return parts
+end
+
 function shared.findFunction(path)
     local value = globals
-    for name in path:gmatch("[^.]+") do
+    for _, name in ipairs(partsOf(path)) do
         if type(value) ~= "table" then return nil end
         -- A strict _G raises an error for a global that is missing, which is no error here.
         value = value == globals and rawget(globals, name) or value ~= globals and value[name]
     end
     return type(value) == "function" and value or nil
+end
+
+-- Looks the function up anew and calls it, with no handle made for it: false when it is missing.
+function shared.callPath(path, ...)
+    local found = shared.findFunction(path)
+    if not found then return false end
+    return true, found(...)
 end
 
 local function noMember(class, key)

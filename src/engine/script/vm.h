@@ -44,6 +44,7 @@ struct Vm final : Counted {
 
     LuaFunction loadFile;
     LuaFunction findFunction;
+    LuaFunction callPath;
     LuaFunction bindTypes;
 
     /// The error that is on its way up, with the traceback of the place where it was raised.

@@ -53,12 +53,9 @@ void LuaManager::DoFile(const std::string& filename) {
 
 std::optional<Engine::Results> LuaManager::CallFunction(const std::string& funcName,
                                                         Engine::Arguments args) {
-    const Engine::LuaFunction function = State().FindFunction(funcName);
-    if (!function) {
-        Engine::Log::Warning("Lua function {} not exists", funcName);
-        return std::nullopt;
-    }
-    return function.Apply(args);
+    std::optional<Engine::Results> results = State().CallFunction(funcName, args);
+    if (!results) Engine::Log::Warning("Lua function {} not exists", funcName);
+    return results;
 }
 
 void LuaManager::LuaGC() {

@@ -126,8 +126,9 @@ TEST(KcpSessionTest, StopsAtOnceWhateverTheServerDoes) {
 }
 
 // Against a server on a KCP implementation that this project did not write. It runs where
-// CORVANE_KCP_PEER names that server's program (shared/peers/kcp_echo.go, built), and writes the
-// exchange where CORVANE_KCP_RECORD names a file.
+// CORVANE_KCP_PEER names that server's program (it prints its port, takes -loss, -seconds and
+// -trace, and echoes its first client), and writes the exchange where CORVANE_KCP_RECORD names a
+// file.
 TEST(KcpSessionTest, EchoesWithAnIndependentPeerAtTwentyPercentLoss) {
     const char* peer = std::getenv("CORVANE_KCP_PEER");
     if (!peer) GTEST_SKIP() << "CORVANE_KCP_PEER names no peer server";

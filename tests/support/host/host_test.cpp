@@ -2,7 +2,9 @@
 
 #include "engine/base/files.h"
 #include "engine/device/package.h"
+#include "engine/motion/types.h"
 #include "engine/scene/scene.h"
+#include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
@@ -13,7 +15,8 @@ namespace Testing {
 
 using namespace Corvane;
 
-HostTest::HostTest() : EngineTest({DeclareHostTypes}) {
+HostTest::HostTest()
+    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareToolkitTypes, DeclareHostTypes}) {
     OpenPackage({});
 }
 

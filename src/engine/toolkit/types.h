@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Declarations;
+
+void DeclareToolkitTypes(Declarations& types);
+
+}  // namespace Engine

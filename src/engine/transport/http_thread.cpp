@@ -1,0 +1,202 @@
+#include "engine/transport/http_thread.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/base/global.h"
+#include "engine/scene/application.h"
+
+namespace Engine::Http {
+namespace {
+
+class Thread {
+public:
+    Thread() : multi(curl_multi_init()), worker([this] { Run(); }) {}
+
+    void Submit(std::shared_ptr<Transfer> transfer) {
+        const std::lock_guard lock(mutex);
+        added.push_back(std::move(transfer));
+        curl_multi_wakeup(multi);
+    }
+
+    void Abort(const std::shared_ptr<Transfer>& transfer) {
+        transfer->aborted = true;
+        const std::lock_guard lock(mutex);
+        curl_multi_wakeup(multi);
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            curl_multi_wakeup(multi);
+        }
+        worker.join();
+    }
+
+private:
+    struct Running {
+        std::shared_ptr<Transfer> transfer;
+        curl_slist* headers = nullptr;
+        char error[CURL_ERROR_SIZE] = {};
+    };
+
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* user) {
+        Transfer& transfer = *static_cast<Transfer*>(user);
+        if (transfer.aborted) return 0;
+        const std::string_view piece(bytes, count);
+        if (transfer.file >= 0) {
+            for (std::size_t written = 0; written < count;) {
+                const ssize_t wrote = write(transfer.file, bytes + written, count - written);
+                if (wrote <= 0) {
+                    transfer.writeFailed = true;
+                    return 0;
+                }
+                written += std::size_t(wrote);
+            }
+            transfer.hash.Append(piece);
+        } else {
+            transfer.data.append(piece);
+        }
+        transfer.received += count;
+        return count;
+    }
+
+    void Start(std::shared_ptr<Transfer> transfer) {
+        CURL* easy = curl_easy_init();
+        auto running = std::make_unique<Running>();
+        running->transfer = transfer;
+        Transfer& t = *transfer;
+        if (!t.savePath.empty()) {
+            t.file = open(t.savePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.stallSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, t.stallSeconds);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->error);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        if (t.post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
+        }
+        for (const auto& [name, value] : t.headers) {
+            running->headers = curl_slist_append(running->headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
+        if (!t.savePath.empty() && t.file < 0) {
+            t.writeFailed = true;
+            Finish(easy, running.release(), CURLE_WRITE_ERROR);
+            return;
+        }
+        curl_multi_add_handle(multi, easy);
+        active[easy] = running.release();
+    }
+
+    void Finish(CURL* easy, Running* done, CURLcode code) {
+        const std::unique_ptr<Running> running(done);
+        Transfer& t = *running->transfer;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t.code);
+        if (code != CURLE_OK) {
+            t.connectionFailed = true;
+            t.error = t.aborted                ? "aborted"
+                      : running->error[0] != 0 ? running->error
+                                               : curl_easy_strerror(code);
+        } else if (t.code >= 400) {
+            t.error = "HTTP " + std::to_string(t.code);
+        }
+        if (t.file >= 0) {
+            close(t.file);
+            t.file = -1;
+            t.digest = t.hash.Finish();
+        } else {
+            t.digest = Md5::Of(t.data);
+        }
+        curl_slist_free_all(running->headers);
+        curl_easy_cleanup(easy);
+        t.done = true;
+    }
+
+    void Run() {
+        while (true) {
+            std::vector<std::shared_ptr<Transfer>> starting;
+            {
+                const std::lock_guard lock(mutex);
+                if (stopping) break;
+                starting.swap(added);
+            }
+            for (auto& transfer : starting) Start(std::move(transfer));
+            int still = 0;
+            curl_multi_perform(multi, &still);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
+            }
+            // An aborted transfer ends through its write function, or here when nothing arrives.
+            std::vector<CURL*> aborted;
+            for (const auto& [easy, running] : active) {
+                if (running->transfer->aborted) aborted.push_back(easy);
+            }
+            for (CURL* easy : aborted) End(easy, CURLE_ABORTED_BY_CALLBACK);
+            curl_multi_poll(multi, nullptr, 0, active.empty() ? 1000 : 100, nullptr);
+        }
+        while (!active.empty()) {
+            active.begin()->second->transfer->aborted = true;
+            End(active.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+        }
+        curl_multi_cleanup(multi);
+    }
+
+    void End(CURL* easy, CURLcode code) {
+        const auto found = active.find(easy);
+        Running* running = found->second;
+        active.erase(found);
+        curl_multi_remove_handle(multi, easy);
+        Finish(easy, running, code);
+    }
+
+    CURLM* const multi;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Transfer>> added;
+    bool stopping = false;
+    std::map<CURL*, Running*> active;
+    std::thread worker;
+};
+
+Thread& Shared() {
+    static Thread* thread = nullptr;
+    if (!thread) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        thread = new Thread();
+        Application::AtShutdown([] {
+            thread->Stop();
+            delete std::exchange(thread, nullptr);
+        });
+    }
+    return *thread;
+}
+
+}  // namespace
+
+void Submit(const std::shared_ptr<Transfer>& transfer) {
+    Shared().Submit(transfer);
+}
+
+void Abort(const std::shared_ptr<Transfer>& transfer) {
+    Shared().Abort(transfer);
+}
+
+}  // namespace Engine::Http

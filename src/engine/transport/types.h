@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Declarations;
+
+void DeclareTransportTypes(Declarations& types);
+
+}  // namespace Engine
