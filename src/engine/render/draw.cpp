@@ -11,6 +11,7 @@ namespace {
 struct State {
     Ref<Material> blit;
     Detail::Matrices matrices;
+    std::optional<Rect> clip;
     GLuint streamArray = 0, streamVertices = 0, streamIndices = 0;
     GLuint quadArray = 0, quadIndices = 0;
     std::size_t quadCapacity = 0;
@@ -184,13 +185,25 @@ void Clear(bool depth, bool color, Color background) {
     const Rect viewport = GetViewport();
     const bool whole = viewport == Rect{0, 0, float(RenderTarget::ActiveWidth()),
                                         float(RenderTarget::ActiveHeight())};
-    if (!whole) {
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(GLint(viewport.x), GLint(viewport.y), GLsizei(viewport.width),
                   GLsizei(viewport.height));
     }
     if (mask) glClear(mask);
-    glDisable(GL_SCISSOR_TEST);
+    SetClip(state.clip);
+}
+
+void SetClip(std::optional<Rect> pixels) {
+    EnsureContext();
+    state.clip = pixels;
+    if (!pixels) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const int left = RoundToInt(pixels->x), bottom = RoundToInt(pixels->y);
+    glScissor(left, bottom, std::max(RoundToInt(double(pixels->x) + pixels->width) - left, 0),
+              std::max(RoundToInt(double(pixels->y) + pixels->height) - bottom, 0));
 }
 
 void SetViewport(Rect pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/context.h"
@@ -42,6 +43,10 @@ void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* ma
 /// Draws `source` over the whole of `target` (the screen when it is null) through `material`
 /// ("Hidden/Blit" when it is null) as its "_MainTex". Leaves `target` active.
 void Blit(Texture* source, RenderTexture* target, Material* material = nullptr, int pass = 0);
+
+/// Keeps the draws that follow inside `pixels` of the active target, as masks need; nothing
+/// keeps them to all of it. A new target or viewport does not change it.
+void SetClip(std::optional<Rect> pixels);
 
 /// Clears the active target within the viewport.
 void Clear(bool depth, bool color, Color background);

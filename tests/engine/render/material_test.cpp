@@ -1,5 +1,6 @@
 #include "engine/render/command_buffer.h"
 #include "engine/render/draw.h"
+#include "engine/render/render_target.h"
 #include "render_test.h"
 
 namespace Testing {
@@ -85,6 +86,21 @@ TEST_F(MaterialTest, TakesValuesFromTheDrawThenTheMaterialThenTheGlobals) {
     sprite->SetPropertyBlock(nullptr);
     Step();
     EXPECT_EQ(ScreenPixel(32, 32), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(MaterialTest, AClipKeepsDrawsInsideItButNotClears) {
+    const Ref<Material> material = Material::Create(Shader::Parse(passes, "passes.glsl"));
+    material->SetColor({1, 0, 0, 1});
+    const Ref<RenderTexture> target = RenderTexture::Create(8, 8);
+    RenderTarget::Set(target.Get());
+    Graphics::SetClip(Rect{2, 2, 4, 4});
+    Graphics::Clear(false, true, {0, 0, 1, 1});
+    Graphics::Blit(nullptr, target.Get(), material.Get(), 0);
+    Graphics::SetClip(std::nullopt);
+    const Image drawn = target->GetImage();
+    EXPECT_EQ(PixelOf(drawn, 3, 3), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelOf(drawn, 6, 6), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PixelOf(drawn, 1, 1), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(MaterialTest, KeywordsOfTheMaterialOrTheGlobalsPickAVariant) {
