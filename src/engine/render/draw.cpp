@@ -154,7 +154,7 @@ void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* ma
 void Blit(Texture* source, RenderTexture* target, Material* material, int pass) {
     EnsureContext();
     if (!material) {
-        if (!state.blit) state.blit = Material::Create(Shader::Find("Hidden/Blit"));
+        if (!state.blit) state.blit = Material::Create(Shader::Find("Engine/Copy"));
         material = state.blit.Get();
     }
     RenderTarget::Set(target);

@@ -41,7 +41,7 @@ void DrawQuads(std::span<const Vertex> vertices, Material& material, Texture* ma
                int pass = -1, const PropertySheet* block = nullptr);
 
 /// Draws `source` over the whole of `target` (the screen when it is null) through `material`
-/// ("Hidden/Blit" when it is null) as its "_MainTex". Leaves `target` active.
+/// ("Engine/Copy" when it is null) as its "_MainTex". Leaves `target` active.
 void Blit(Texture* source, RenderTexture* target, Material* material = nullptr, int pass = 0);
 
 /// Keeps the draws that follow inside `pixels` of the active target, as masks need; nothing

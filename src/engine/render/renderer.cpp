@@ -73,7 +73,7 @@ Material& SpriteRenderer::DefaultMaterial() {
         Ref<Material> material;
     };
     Ref<Material>& material = Global<Default>().material;
-    if (!material) material = Material::Create(Shader::Find("Sprites/Default"));
+    if (!material) material = Material::Create(Shader::Find("Engine/Sprite"));
     return *material;
 }
 

@@ -79,7 +79,7 @@ public:
     void DrawWith(Material& material, int subMesh, int pass) override;
     Bounds WorldBounds() const override;
 
-    /// The material of sprites that have none: "Sprites/Default".
+    /// The material of sprites that have none: "Engine/Sprite".
     static Material& DefaultMaterial();
 
 private:

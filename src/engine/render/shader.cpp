@@ -25,16 +25,16 @@ struct Builtin {
 
 constexpr Builtin builtins[] = {
     {
-        "Sprites/Default",
-#include "sprites.glsl.inc"
+        "Engine/Sprite",
+#include "sprite.glsl.inc"
     },
     {
-        "Unlit/Texture",
+        "Engine/Unlit",
 #include "unlit.glsl.inc"
     },
     {
-        "Hidden/Blit",
-#include "blit.glsl.inc"
+        "Engine/Copy",
+#include "copy.glsl.inc"
     },
 };
 

@@ -47,7 +47,7 @@ public:
     static Ref<Shader> Parse(std::string_view text, std::string origin);
 
     /// A live shader whose `#pragma name` or asset name is `name`, the built-in ones included
-    /// ("Sprites/Default", "Unlit/Texture", "Hidden/Blit"). Null when there is none.
+    /// ("Engine/Sprite", "Engine/Unlit", "Engine/Copy"). Null when there is none.
     static Ref<Shader> Find(std::string_view name);
 
     const std::string& Origin() const { return origin; }

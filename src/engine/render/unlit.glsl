@@ -1,5 +1,5 @@
 // Meshes: the texture times the vertex colour times _Color, without blending.
-#pragma name Unlit/Texture
+#pragma name Engine/Unlit
 #pragma ztest lequal
 #pragma zwrite on
 uniform sampler2D _MainTex;

@@ -117,7 +117,7 @@ TEST_F(CameraTest, InPerspectiveTheDepthBufferKeepsTheNearerInFront) {
         object->GetTransform().SetLocalPosition({0, 0, z});
         const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
         object->GetComponent<MeshFilter>()->mesh = square;
-        const Ref<Material> material = Material::Create(Shader::Find("Unlit/Texture"));
+        const Ref<Material> material = Material::Create(Shader::Find("Engine/Unlit"));
         material->SetColor(color);
         renderer->SetMaterial(material);
         renderer->sortingOrder = order;

@@ -47,7 +47,7 @@ TEST_F(CommandBufferTest, DrawsARendererThatDoesNotDrawItselfIntoATexture) {
     buffer->SetRenderTarget(texture);
     buffer->ClearRenderTarget(true, true, Color::Clear());
     buffer->SetProjectionMatrix(Graphics::Orthographic(0, 20, 0, 10, -1, 1));
-    const Ref<Material> unlit = Material::Create(Shader::Find("Unlit/Texture"));
+    const Ref<Material> unlit = Material::Create(Shader::Find("Engine/Unlit"));
     PropertySheet block;
     block.SetColor("_Color", {0, 1, 0, 1});
     buffer->DrawMesh(Square(), Matrix4::Compose({2, 2, 0}, {}, {4, 4, 1}), unlit, 0, -1, &block);

@@ -151,7 +151,7 @@ TEST_F(MaterialTest, MeshRenderersDrawASubMeshForEachMaterial) {
     EXPECT_THAT(FailureOf([&] { mesh->SetTriangles({0, 1, 8}); }), testing::HasSubstr("index 8"));
     object->AddComponent<MeshRenderer>()->firstSubMesh = 1;
     object->GetComponent<MeshFilter>()->mesh = mesh;
-    const Ref<Shader> unlit = Shader::Find("Unlit/Texture");
+    const Ref<Shader> unlit = Shader::Find("Engine/Unlit");
     Ref<Material> first = Material::Create(unlit), second = Material::Create(unlit);
     first->SetColor({1, 0, 0, 1});
     second->SetColor({0, 0, 1, 1});

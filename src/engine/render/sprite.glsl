@@ -1,5 +1,5 @@
 // Sprites and UI quads: the texture times the vertex colour times _Color.
-#pragma name Sprites/Default
+#pragma name Engine/Sprite
 #pragma blend alpha
 uniform sampler2D _MainTex;
 uniform vec4 _Color;

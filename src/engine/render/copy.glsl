@@ -1,5 +1,5 @@
 // Copies _MainTex to the whole target.
-#pragma name Hidden/Blit
+#pragma name Engine/Copy
 uniform sampler2D _MainTex;
 
 #ifdef VERTEX
