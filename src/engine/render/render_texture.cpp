@@ -101,7 +101,7 @@ void RenderTexture::Upload() {
 }
 
 std::uint32_t RenderTexture::Framebuffer() {
-    const GLuint texture = Bind();
+    const GLuint texture = Prepare();
     if (framebuffer && framebufferGeneration == Graphics::ContextGeneration()) return framebuffer;
     glGenFramebuffers(1, &framebuffer);
     framebufferGeneration = Graphics::ContextGeneration();

@@ -135,7 +135,10 @@ void Texture::Upload() {
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::ApplySampling() const {
+void Texture::ApplySampling() {
+    const int sampling = int(filterMode) * 4 + int(wrapMode) * 2 + int(mipmaps);
+    if (sampling == appliedSampling) return;
+    appliedSampling = sampling;
     const bool mipmapped = mipmaps && filterMode == FilterMode::Trilinear;
     const GLint magnify = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint minify = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
@@ -146,7 +149,7 @@ void Texture::ApplySampling() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-std::uint32_t Texture::Bind() {
+std::uint32_t Texture::Prepare() {
     Graphics::EnsureContext();
     if (glGeneration != Graphics::ContextGeneration()) {
         glName = 0;
@@ -155,18 +158,25 @@ std::uint32_t Texture::Bind() {
     if (!glName) {
         glGenTextures(1, &glName);
         glGeneration = Graphics::ContextGeneration();
+        appliedSampling = -1;
     }
-    glBindTexture(GL_TEXTURE_2D, glName);
-    if (dirty) {
-        Upload();
-        dirty = false;
-        mipmapsDirty = false;
-    } else if (mipmapsDirty) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        mipmapsDirty = false;
+    if (dirty || mipmapsDirty) {
+        glBindTexture(GL_TEXTURE_2D, glName);
+        if (dirty) {
+            Upload();
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+        dirty = mipmapsDirty = false;
     }
-    ApplySampling();
     return glName;
+}
+
+std::uint32_t Texture::Bind() {
+    const GLuint name = Prepare();
+    glBindTexture(GL_TEXTURE_2D, name);
+    ApplySampling();
+    return name;
 }
 
 }  // namespace Engine

@@ -49,8 +49,11 @@ public:
     std::string EncodeToPng() const;
     std::string EncodeToJpg(int quality = 75) const;
 
-    /// The GL texture, made or updated now if need be. Needs the context.
+    /// Binds the GL texture to the active unit for sampling, made or updated now if need be.
+    /// Needs the context.
     std::uint32_t Bind();
+    /// The GL texture, made or updated now if need be, without touching how it is sampled.
+    std::uint32_t Prepare();
 
     /// How many textures hold memory now.
     static std::size_t LiveCount();
@@ -63,7 +66,7 @@ protected:
     virtual void Upload();
     virtual bool KeepsPixels() const { return true; }
     void CheckWritable() const;
-    void ApplySampling() const;
+    void ApplySampling();
 
     Image image;
     bool mipmaps = false;
@@ -71,6 +74,8 @@ protected:
     bool mipmapsDirty = false;
     std::uint32_t glName = 0;
     std::uint64_t glGeneration = 0;
+    /// What GL was last told of the sampling, so that unchanged settings cost no call.
+    int appliedSampling = -1;
 };
 
 }  // namespace Engine
