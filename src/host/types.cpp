@@ -1,5 +1,6 @@
 #include "host/types.h"
 
+#include "host/content/types.h"
 #include "host/core/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
@@ -12,6 +13,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
     DeclareNativeTypes(types);
+    DeclareContentTypes(types);
     DeclareNetTypes(types);
     DeclareUpdateTypes(types);
 }

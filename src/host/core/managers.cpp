@@ -1,10 +1,12 @@
 // The start-up: the one place that knows every manager.
 #include "engine/base/log.h"
+#include "host/content/resource_manager.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
 #include "host/core/start_up_command.h"
 #include "host/luautil/util.h"
 #include "host/net/network_manager.h"
+#include "host/update/game_manager.h"
 
 namespace Corvane {
 
@@ -15,6 +17,8 @@ void StartUpCommand::Execute(const Message&) {
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
+    facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
+    facade.AddManager<GameManager>(std::string(ManagerName::Game));
 }
 
 void SocketCommand::Execute(const Message& message) {
