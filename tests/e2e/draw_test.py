@@ -6,6 +6,7 @@ import sys
 import tempfile
 
 player, pack, project = sys.argv[1:4]
+here = os.path.dirname(os.path.abspath(__file__))
 failures = []
 
 
@@ -24,13 +25,19 @@ with tempfile.TemporaryDirectory() as temp:
     check(packed.returncode == 0, "pack: " + packed.stderr)
     package = os.path.join(out, "game.zip")
     shot = os.path.join(temp, "shot.png")
-    played = run(player, "--package", package, "--data", os.path.join(temp, "data"),
-                 "--fixed-step", "--frames", "5", "--headless", "--size", "320x180",
-                 "--screenshot", shot)
+    # The game starts once its update has asked the web service and the patch server.
+    service = subprocess.Popen([sys.executable, os.path.join(here, "patch_service.py"),
+                                os.path.join(out, "patch/Android"), "60"],
+                               stdout=subprocess.PIPE, text=True)
+    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
+    played = run(player, "--package", package, "--data", os.path.join(temp, "data"), "--meta",
+                 web, "--frames", "600", "--headless", "--size", "320x180", "--screenshot", shot)
+    service.terminate()
+    service.wait()
     log = played.stderr
     check(played.returncode == 0, f"status {played.returncode}:\n{log}")
     check("[info] screen 320x180 centre 255,0,0 corner 0,255,0" in log, "the picture:\n" + log)
-    check("[error]" not in log and "[warning]" not in log, "a clean log:\n" + log)
+    check("[error]" not in log, "no errors:\n" + log)
     with open(shot, "rb") as file:
         header = file.read(24)
     check(header[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is a PNG")

@@ -1,4 +1,5 @@
--- A camera over a green background and a red square in the middle of the screen.
+-- A camera over a green background and a red square in the middle of the screen; it says what
+-- the screen shows and quits.
 function Main()
     local camera = Engine.SceneObject.New("Camera")
     camera.transform.localPosition = Engine.Vector3.New(0, 0, -10)
@@ -24,5 +25,6 @@ function Main()
         end
         print("screen " .. shot.width .. "x" .. shot.height .. " centre " ..
               at(shot.width / 2, shot.height / 2) .. " corner " .. at(2, 2))
+        Engine.Application.Quit(0)
     end)
 end
