@@ -38,10 +38,12 @@ with tempfile.TemporaryDirectory() as temp:
     check(played.returncode == 0, f"status {played.returncode}:\n{log}")
     check("[info] screen 320x180 centre 255,0,0 corner 0,255,0" in log, "the picture:\n" + log)
     check("[error]" not in log, "no errors:\n" + log)
-    with open(shot, "rb") as file:
-        header = file.read(24)
+    header = b""
+    if os.path.isfile(shot):
+        with open(shot, "rb") as file:
+            header = file.read(24)
     check(header[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is a PNG")
-    check(struct.unpack(">II", header[16:24]) == (320, 180), "the screenshot has the size")
+    check(header[16:24] == struct.pack(">II", 320, 180), "the screenshot has the size")
 
     for size in ("320", "0x10", "10x99999", "axb"):
         bad = run(player, "--package", package, "--size", size)

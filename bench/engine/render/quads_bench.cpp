@@ -150,7 +150,7 @@ void BareGl(benchmark::State& state) {
         glFinish();
     }
     // A floor that draws nothing would make any engine look slow.
-    const Image drawn = RenderTarget::Read({0, 0, width, height});
+    const Bitmap drawn = RenderTarget::Read({0, 0, width, height});
     if (std::ranges::count(drawn.pixels, '\0') > std::ptrdiff_t(drawn.pixels.size() * 3 / 4)) {
         throw Error("the bare quads drew almost nothing");
     }

@@ -19,13 +19,13 @@ std::vector<std::string>& Pending() {
 
 }  // namespace
 
-Image Read() {
+Bitmap Read() {
     Graphics::EnsureContext();
-    return RenderTarget::Screen().GetImage();
+    return RenderTarget::Screen().GetBitmap();
 }
 
 Ref<Texture> AsTexture() {
-    Ref<Texture> texture = Texture::FromImage(Read());
+    Ref<Texture> texture = Texture::FromBitmap(Read());
     texture->name = "Screenshot";
     return texture;
 }

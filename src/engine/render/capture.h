@@ -6,7 +6,7 @@
 /// stays until the next frame draws. Main thread only; each call makes the context if need be.
 namespace Engine::ScreenCapture {
 
-Image Read();
+Bitmap Read();
 Ref<Texture> AsTexture();
 
 /// Writes the screen as a PNG now. Throws when the file cannot be written.

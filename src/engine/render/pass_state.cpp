@@ -28,7 +28,7 @@ Texture& WhiteTexture() {
     };
     Ref<Texture>& white = Global<White>().texture;
     if (!white) {
-        white = Texture::FromImage({1, 1, std::string(4, '\xff')});
+        white = Texture::FromBitmap({1, 1, std::string(4, '\xff')});
         white->name = "White";
     }
     return *white;

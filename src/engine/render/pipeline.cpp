@@ -27,9 +27,9 @@ void Present() {
     RenderTexture::FreeIdleTemporaries();
     if (!Window::IsOpen() || !Graphics::HasContext()) return;
     struct Shown {
-        Image screen;
+        Bitmap screen;
     };
-    Image& screen = Global<Shown>().screen;
+    Bitmap& screen = Global<Shown>().screen;
     RenderTarget::Screen().ReadInto(screen);
     Window::Show(screen.pixels.data(), screen.width, screen.height);
 }

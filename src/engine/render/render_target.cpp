@@ -65,14 +65,14 @@ int ActiveHeight() {
     return Current().Height();
 }
 
-Image Read(Rect source) {
+Bitmap Read(Rect source) {
     const int width = ActiveWidth();
     const int height = ActiveHeight();
     const int left = Clamp(ToInt(source.x), 0, width);
     const int bottom = Clamp(ToInt(source.y), 0, height);
     const int right = Clamp(ToInt(double(source.x) + source.width), left, width);
     const int top = Clamp(ToInt(double(source.y) + source.height), bottom, height);
-    Image image{right - left, top - bottom, {}};
+    Bitmap image{right - left, top - bottom, {}};
     if (image.width == 0 || image.height == 0) return {};
     image.pixels.resize(std::size_t(image.width) * image.height * 4);
     Rebind();

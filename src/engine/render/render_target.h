@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/maths.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ int ActiveHeight();
 
 /// The pixels of `source` (in pixels of the active target) that lie inside the target; the image
 /// is as large as what is left, and empty when nothing is.
-Image Read(Rect source);
+Bitmap Read(Rect source);
 
 }  // namespace RenderTarget
 }  // namespace Engine

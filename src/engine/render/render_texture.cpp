@@ -24,7 +24,7 @@ std::vector<Ref<RenderTexture>>& Pool() {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits) : depthBits(depthBits) {
-    if (!Image::IsValidSize(width, height)) {
+    if (!Bitmap::IsValidSize(width, height)) {
         throw Error("a render texture of {} × {} pixels: each side must be from 1 to {}", width,
                     height, Graphics::maxTextureSize);
     }
@@ -81,7 +81,7 @@ std::size_t RenderTexture::TemporaryCount() {
 
 void RenderTexture::Resize(int width, int height) {
     if (temporary) throw Error("a temporary render texture cannot change its size");
-    if (!Image::IsValidSize(width, height)) {
+    if (!Bitmap::IsValidSize(width, height)) {
         throw Error("a render texture of {} × {} pixels", width, height);
     }
     if (width == image.width && height == image.height) return;
@@ -124,13 +124,13 @@ std::uint32_t RenderTexture::Framebuffer() {
     return framebuffer;
 }
 
-Image RenderTexture::GetImage() const {
-    Image read;
+Bitmap RenderTexture::GetBitmap() const {
+    Bitmap read;
     ReadInto(read);
     return read;
 }
 
-void RenderTexture::ReadInto(Image& read) const {
+void RenderTexture::ReadInto(Bitmap& read) const {
     auto& self = const_cast<RenderTexture&>(*this);
     read.width = Width();
     read.height = Height();

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// A texture that cameras and command buffers draw into. Its pixels live in GL only; reading them
-/// (`GetImage`, `GetPixel`) copies them back. Main thread only.
+/// (`GetBitmap`, `GetPixel`) copies them back. Main thread only.
 class RenderTexture final : public Texture {
 public:
     /// `depthBits` is 0 for none, or 16 or 24. Throws for a size that `Texture::Create` refuses.
@@ -33,9 +33,9 @@ public:
     /// The framebuffer that draws into it, made now if need be. Needs the context.
     std::uint32_t Framebuffer();
 
-    Image GetImage() const override;
+    Bitmap GetBitmap() const override;
     /// The same into an image that may already have the memory.
-    void ReadInto(Image& image) const;
+    void ReadInto(Bitmap& image) const;
 
     ~RenderTexture() override;
 

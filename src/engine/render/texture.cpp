@@ -12,7 +12,7 @@ namespace {
 std::size_t liveTextures = 0;
 
 void CheckSize(int width, int height) {
-    if (!Image::IsValidSize(width, height)) {
+    if (!Bitmap::IsValidSize(width, height)) {
         throw Error("a texture of {} × {} pixels: each side must be from 1 to {}", width, height,
                     Graphics::maxTextureSize);
     }
@@ -39,10 +39,10 @@ std::size_t Texture::LiveCount() {
 
 Ref<Texture> Texture::Create(int width, int height, bool mipmaps) {
     CheckSize(width, height);
-    return FromImage({width, height, std::string(std::size_t(width) * height * 4, '\0')}, mipmaps);
+    return FromBitmap({width, height, std::string(std::size_t(width) * height * 4, '\0')}, mipmaps);
 }
 
-Ref<Texture> Texture::FromImage(Image image, bool mipmaps) {
+Ref<Texture> Texture::FromBitmap(Bitmap image, bool mipmaps) {
     CheckSize(image.width, image.height);
     if (image.pixels.size() != std::size_t(image.width) * image.height * 4) {
         throw Error("{} bytes of pixels for a texture of {} × {}", image.pixels.size(), image.width,
@@ -55,12 +55,12 @@ Ref<Texture> Texture::FromImage(Image image, bool mipmaps) {
 }
 
 Ref<Texture> Texture::Decode(std::string_view bytes) {
-    return FromImage(DecodeImage(bytes));
+    return FromBitmap(DecodeImage(bytes));
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    const Image copy = image.pixels.empty() ? GetImage() : Image();
-    const Image& read = image.pixels.empty() ? copy : image;
+    const Bitmap copy = image.pixels.empty() ? GetBitmap() : Bitmap();
+    const Bitmap& read = image.pixels.empty() ? copy : image;
     x = Clamp(x, 0, read.width - 1);
     y = Clamp(y, 0, read.height - 1);
     const auto* p = reinterpret_cast<const std::uint8_t*>(read.pixels.data()) +
@@ -84,7 +84,7 @@ void Texture::SetPixel(int x, int y, Color color) {
     p[3] = ToByte(color.a);
 }
 
-void Texture::SetImage(Image replacement) {
+void Texture::SetBitmap(Bitmap replacement) {
     CheckWritable();
     CheckSize(replacement.width, replacement.height);
     if (replacement.pixels.size() != std::size_t(replacement.width) * replacement.height * 4) {
@@ -96,7 +96,7 @@ void Texture::SetImage(Image replacement) {
 }
 
 void Texture::LoadImage(std::string_view bytes) {
-    SetImage(DecodeImage(bytes));
+    SetBitmap(DecodeImage(bytes));
 }
 
 void Texture::Apply(bool updateMipmaps) {
@@ -106,7 +106,7 @@ void Texture::Apply(bool updateMipmaps) {
 
 void Texture::ReadPixels(Rect source, int x, int y) {
     CheckWritable();
-    const Image read = RenderTarget::Read(source);
+    const Bitmap read = RenderTarget::Read(source);
     const int left = ToInt(source.x) < 0 ? -ToInt(source.x) : 0;
     const int bottom = ToInt(source.y) < 0 ? -ToInt(source.y) : 0;
     for (int row = 0; row < read.height; ++row) {
@@ -122,11 +122,11 @@ void Texture::ReadPixels(Rect source, int x, int y) {
 }
 
 std::string Texture::EncodeToPng() const {
-    return EncodePng(GetImage());
+    return EncodePng(GetBitmap());
 }
 
 std::string Texture::EncodeToJpg(int quality) const {
-    return EncodeJpeg(GetImage(), quality);
+    return EncodeJpeg(GetBitmap(), quality);
 }
 
 void Texture::Upload() {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/maths.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace Engine {
 
@@ -19,7 +19,7 @@ public:
 
     /// Transparent black. Throws unless each side is from 1 to `Graphics::maxTextureSize`.
     static Ref<Texture> Create(int width, int height, bool mipmaps = false);
-    static Ref<Texture> FromImage(Image image, bool mipmaps = false);
+    static Ref<Texture> FromBitmap(Bitmap image, bool mipmaps = false);
     /// From the bytes of a PNG or JPEG file. Throws an error that says what is wrong.
     static Ref<Texture> Decode(std::string_view bytes);
 
@@ -33,9 +33,9 @@ public:
     /// render texture, which is only drawn into.
     void SetPixel(int x, int y, Color color);
     /// Takes a whole picture, which may change the size.
-    void SetImage(Image replacement);
+    void SetBitmap(Bitmap replacement);
     /// The pixels, rows from the bottom up.
-    virtual Image GetImage() const { return image; }
+    virtual Bitmap GetBitmap() const { return image; }
     /// Replaces the picture by a PNG or JPEG file; throws, changing nothing, when it is not one.
     void LoadImage(std::string_view bytes);
     /// Sends changed pixels to GL before the next draw; `SetPixel` alone does not.
@@ -68,7 +68,7 @@ protected:
     void CheckWritable() const;
     void ApplySampling();
 
-    Image image;
+    Bitmap image;
     bool mipmaps = false;
     bool dirty = true;
     bool mipmapsDirty = false;

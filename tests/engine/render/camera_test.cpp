@@ -95,12 +95,12 @@ TEST_F(CameraTest, DrawsIntoItsTargetTextureAndTheOverlayOfItsStackAfterIt) {
     base->cullingMask = 1;
     Step();
     // Alone, an overlay draws nothing; the screen keeps whatever it had.
-    const Image before = base->targetTexture->GetImage();
+    const Bitmap before = base->targetTexture->GetBitmap();
     EXPECT_EQ(PixelOf(before, 16, 8), blue);
 
     base->stack.push_back(overlay);
     Step();
-    const Image after = base->targetTexture->GetImage();
+    const Bitmap after = base->targetTexture->GetBitmap();
     EXPECT_EQ(PixelOf(after, 16, 8), red);
     EXPECT_EQ(PixelOf(after, 2, 2), blue) << "an overlay keeps the colour of its base";
 }

@@ -37,7 +37,7 @@ TEST_F(CommandBufferTest, DrawsARendererThatDoesNotDrawItselfIntoATexture) {
     buffer->DrawRenderer(sprite, &SpriteRenderer::DefaultMaterial());
     Step();
     buffer->Execute();
-    const Image drawn = texture->GetImage();
+    const Bitmap drawn = texture->GetBitmap();
     EXPECT_EQ(PixelOf(drawn, 10, 5), red);
     EXPECT_EQ(PixelOf(drawn, 1, 1), clear);
     EXPECT_EQ(ScreenPixel(32, 32), (Pixel{0, 0, 255, 255})) << "the camera leaves it out";
@@ -54,7 +54,7 @@ TEST_F(CommandBufferTest, DrawsARendererThatDoesNotDrawItselfIntoATexture) {
     block.SetColor("_Color", {1, 1, 1, 1});
     EXPECT_EQ(buffer->CommandCount(), 4);
     buffer->Execute();
-    const Image again = texture->GetImage();
+    const Bitmap again = texture->GetBitmap();
     EXPECT_EQ(PixelOf(again, 3, 3), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(PixelOf(again, 7, 3), clear);
     EXPECT_EQ(PixelOf(again, 10, 5), clear);
@@ -75,8 +75,8 @@ TEST_F(CommandBufferTest, CopiesThroughNamedTemporariesAndRestoresTheTarget) {
     buffer->Blit(source, RenderTargetId());
     buffer->Execute();
     EXPECT_EQ(RenderTarget::Active(), outside.Get());
-    EXPECT_EQ(PixelOf(outside->GetImage(), 1, 1), red) << "the active target was the camera's";
-    EXPECT_EQ(PixelOf(source->GetImage(), 7, 7), red);
+    EXPECT_EQ(PixelOf(outside->GetBitmap(), 1, 1), red) << "the active target was the camera's";
+    EXPECT_EQ(PixelOf(source->GetBitmap(), 7, 7), red);
     const Ref<Texture> shot = GlobalProperties::Sheet().GetTexture("_Shot");
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 4);
@@ -114,7 +114,7 @@ TEST_F(CommandBufferTest, EffectsRunAtTheCamerasEventsOnItsTarget) {
     });
     Step();
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(PixelOf(camera->targetTexture->GetImage(), 8, 8), red);
+    EXPECT_EQ(PixelOf(camera->targetTexture->GetBitmap(), 8, 8), red);
 }
 
 }  // namespace

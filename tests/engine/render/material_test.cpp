@@ -44,7 +44,7 @@ protected:
     static Pixel Through(Material& material, int pass) {
         const Ref<RenderTexture> target = RenderTexture::Create(4, 4);
         Graphics::Blit(nullptr, target.Get(), &material, pass);
-        return PixelOf(target->GetImage(), 2, 2);
+        return PixelOf(target->GetBitmap(), 2, 2);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(MaterialTest, DrawsEachNumberedPassWithItsOwnState) {
     // Every pass in order: the second adds to the first.
     const Ref<RenderTexture> target = RenderTexture::Create(4, 4);
     Graphics::Blit(nullptr, target.Get(), material.Get(), -1);
-    EXPECT_EQ(PixelOf(target->GetImage(), 1, 1), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(PixelOf(target->GetBitmap(), 1, 1), (Pixel{255, 255, 0, 255}));
     EXPECT_EQ(Shader::Find("Test/Passes"), material->shader);
 }
 
@@ -97,7 +97,7 @@ TEST_F(MaterialTest, AClipKeepsDrawsInsideItButNotClears) {
     Graphics::Clear(false, true, {0, 0, 1, 1});
     Graphics::Blit(nullptr, target.Get(), material.Get(), 0);
     Graphics::SetClip(std::nullopt);
-    const Image drawn = target->GetImage();
+    const Bitmap drawn = target->GetBitmap();
     EXPECT_EQ(PixelOf(drawn, 3, 3), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(PixelOf(drawn, 6, 6), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(PixelOf(drawn, 1, 1), (Pixel{0, 0, 255, 255}));

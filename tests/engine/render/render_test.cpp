@@ -41,7 +41,7 @@ Ref<SpriteRenderer> RenderTest::MakeSprite(Ref<Texture> texture, float pixelsPer
     return renderer;
 }
 
-std::array<int, 4> RenderTest::PixelOf(const Image& image, int x, int y) {
+std::array<int, 4> RenderTest::PixelOf(const Bitmap& image, int x, int y) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(image.pixels.data()) +
                     (std::size_t(y) * image.width + x) * 4;
     return {p[0], p[1], p[2], p[3]};

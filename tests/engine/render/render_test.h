@@ -32,7 +32,7 @@ protected:
 
     /// The screen's pixel as 8-bit channels.
     static std::array<int, 4> ScreenPixel(int x, int y);
-    static std::array<int, 4> PixelOf(const Engine::Image& image, int x, int y);
+    static std::array<int, 4> PixelOf(const Engine::Bitmap& image, int x, int y);
 };
 
 }  // namespace Testing

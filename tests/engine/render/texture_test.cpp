@@ -19,7 +19,7 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndJpegComesClose) {
     const std::string png = original->EncodeToPng();
     ASSERT_EQ(png.substr(1, 3), "PNG");
     const Ref<Texture> back = Texture::Decode(png);
-    EXPECT_EQ(back->GetImage().pixels, original->GetImage().pixels);
+    EXPECT_EQ(back->GetBitmap().pixels, original->GetBitmap().pixels);
 
     // JPEG smears a lone pixel; the quadrants themselves come back close.
     const Ref<Texture> quadrants = Quadrants(8);
@@ -67,7 +67,7 @@ TEST_F(TextureTest, RefusesBadImagesBeforeTakingMemory) {
 TEST_F(TextureTest, CapturesTheScreenAndReadsOnlyWhatIsThere) {
     MakeCamera({0, 1, 0, 1});
     Step();
-    EXPECT_EQ(PixelOf(ScreenCapture::AsTexture()->GetImage(), 5, 60), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(PixelOf(ScreenCapture::AsTexture()->GetBitmap(), 5, 60), (Pixel{0, 255, 0, 255}));
     Lua("Engine.ScreenCapture.CaptureScreenshot(...)", temp / "shot.png");
     Step();
     const Ref<Texture> shot = Texture::Decode(Files::Read(temp / "shot.png"));

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -91,12 +91,12 @@ SDL_RWops* StringWriter(std::string& out) {
 
 }  // namespace
 
-bool Image::IsValidSize(int width, int height) {
+bool Bitmap::IsValidSize(int width, int height) {
     return width >= 1 && height >= 1 && width <= Graphics::maxTextureSize &&
            height <= Graphics::maxTextureSize;
 }
 
-Image DecodeImage(std::string_view bytes) {
+Bitmap DecodeImage(std::string_view bytes) {
     const auto [width, height] = DeclaredSize(bytes);
     if (width < 1 || height < 1 || width > std::uint32_t(Graphics::maxTextureSize) ||
         height > std::uint32_t(Graphics::maxTextureSize)) {
@@ -110,7 +110,7 @@ Image DecodeImage(std::string_view bytes) {
     if (!rgba) throw Error("an image that cannot be converted: {}", SDL_GetError());
     if (rgba->w != int(width) || rgba->h != int(height)) throw Error("an image of a wrong size");
 
-    Image image{rgba->w, rgba->h, std::string(std::size_t(rgba->w) * rgba->h * 4, '\0')};
+    Bitmap image{rgba->w, rgba->h, std::string(std::size_t(rgba->w) * rgba->h * 4, '\0')};
     const std::size_t row = std::size_t(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
         const auto* source = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
@@ -119,8 +119,8 @@ Image DecodeImage(std::string_view bytes) {
     return image;
 }
 
-std::string EncodePng(const Image& image) {
-    if (!Image::IsValidSize(image.width, image.height) ||
+std::string EncodePng(const Bitmap& image) {
+    if (!Bitmap::IsValidSize(image.width, image.height) ||
         image.pixels.size() != std::size_t(image.width) * image.height * 4) {
         throw Error("cannot encode a PNG of {} × {} pixels", image.width, image.height);
     }
@@ -145,7 +145,7 @@ struct JpegErrors {
 
 /// Runs the compression with the library's failures caught by a jump, which must not cross any
 /// C++ object that has a destructor: `line` and `out` belong to the caller.
-bool Compress(const Image& image, int quality, std::string& line, unsigned char*& buffer,
+bool Compress(const Bitmap& image, int quality, std::string& line, unsigned char*& buffer,
               unsigned long& size, JpegErrors& errors) {
     jpeg_compress_struct compressor{};
     compressor.err = jpeg_std_error(&errors.manager);
@@ -184,8 +184,8 @@ bool Compress(const Image& image, int quality, std::string& line, unsigned char*
 
 }  // namespace
 
-std::string EncodeJpeg(const Image& image, int quality) {
-    if (!Image::IsValidSize(image.width, image.height) ||
+std::string EncodeJpeg(const Bitmap& image, int quality) {
+    if (!Bitmap::IsValidSize(image.width, image.height) ||
         image.pixels.size() != std::size_t(image.width) * image.height * 4) {
         throw Error("cannot encode a JPEG of {} × {} pixels", image.width, image.height);
     }

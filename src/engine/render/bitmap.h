@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Pixels in memory: 8-bit RGBA, rows from the bottom up, as GL and texture coordinates count them.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::string pixels;  ///< width × height × 4 bytes.
@@ -17,11 +17,11 @@ struct Image {
 
 /// Decodes a PNG or JPEG file. The size that the file declares is checked before any pixel memory
 /// is taken. Throws an error that says what is wrong, for the caller to name the file. Any thread.
-Image DecodeImage(std::string_view bytes);
+Bitmap DecodeImage(std::string_view bytes);
 
 /// Encodes without loss; alpha is kept.
-std::string EncodePng(const Image& image);
+std::string EncodePng(const Bitmap& image);
 /// `quality` is from 1 to 100; alpha is dropped.
-std::string EncodeJpeg(const Image& image, int quality = 75);
+std::string EncodeJpeg(const Bitmap& image, int quality = 75);
 
 }  // namespace Engine
