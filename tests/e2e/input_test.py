@@ -21,7 +21,7 @@ with tempfile.TemporaryDirectory() as temp:
     check(packed.returncode == 0, "pack: " + packed.stderr)
 
     # The game starts once its update has asked the web service and the patch server.
-    service = subprocess.Popen([sys.executable, os.path.join(here, "patch_service.py"),
+    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
                                 os.path.join(out, "patch/Android"), "60"],
                                stdout=subprocess.PIPE, text=True)
     web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
