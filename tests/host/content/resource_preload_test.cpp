@@ -83,12 +83,20 @@ TEST_F(ResourcePreloadTest, AnEmptyListEndsAndNoWorkersIsAnError) {
     }
 }
 
-TEST_F(ResourcePreloadTest, StoppingASyncPreloadEndsItsProgress) {
+TEST_F(ResourcePreloadTest, StoppingAPreloadEndsItsProgress) {
     Lua("Preload('sync', 1, {'common', 'icons', 'lone'})");
     Lua("rm:StopPreload()");
     Step(10);
     EXPECT_EQ(Heard(), "0/3");
     EXPECT_TRUE(Resources().GetBundlesKeys().empty());
+
+    // An asynchronous one still records the bundle that it was opening.
+    Lua("Preload('async', 1, {'common', 'icons', 'lone'})");
+    Lua("rm:StopPreload()");
+    ASSERT_TRUE(StepUntil([&] { return Resources().preloadingRequests.empty(); }));
+    Step(10);
+    EXPECT_EQ(Heard(), "0/3 1/3");
+    EXPECT_THAT(Resources().GetBundlesKeys(), ElementsAre("common.bundle"));
 }
 
 TEST_F(ResourcePreloadTest, SyncSkipsUnlistedNamesAndRecordsBadOnes) {
