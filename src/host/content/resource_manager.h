@@ -117,7 +117,7 @@ private:
     const Engine::BundleManifest& Manifest() const;
     /// The dependencies in the manifest's order, then the bundle.
     std::vector<std::string> LoadList(const std::string& abname) const;
-    void ReadNameMap(const Engine::Bundle& map);
+    void ReadNameMap(Engine::Bundle& map);
     /// A request of a preload that may serve a load: not one whose bundle is closed by now.
     Engine::Ref<Engine::BundleRequest> SharedRequest(const std::string& abname) const;
 
