@@ -6,6 +6,7 @@
 #include "host/core/start_up_command.h"
 #include "host/luautil/util.h"
 #include "host/net/network_manager.h"
+#include "host/update/game_manager.h"
 
 namespace Corvane {
 
@@ -17,6 +18,7 @@ void StartUpCommand::Execute(const Message&) {
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
     facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
+    facade.AddManager<GameManager>(std::string(ManagerName::Game));
 }
 
 void SocketCommand::Execute(const Message& message) {

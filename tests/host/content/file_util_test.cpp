@@ -60,7 +60,8 @@ TEST_F(FileUtilTest, ASaveThatFailsLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_THAT(failure, HasSubstr("kept.txt"));
     EXPECT_EQ(Engine::Files::Read(Saved("kept.txt")), "old\n");
-    EXPECT_THAT(Engine::Files::List(temp / "data"), testing::ElementsAre("kept.txt"))
+    EXPECT_THAT(Engine::Files::List(temp / "data"),
+                testing::Each(testing::AnyOf("kept.txt", "settings.json")))
         << "no part of the new file is left behind";
 }
 

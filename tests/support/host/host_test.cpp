@@ -1,6 +1,7 @@
 #include "support/host/host_test.h"
 
 #include "engine/base/files.h"
+#include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/motion/types.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,8 @@ using namespace Corvane;
 
 HostTest::HostTest()
     : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareToolkitTypes, DeclareHostTypes}) {
+    // As in the player on a desktop, which plays Android with a stand-in activity.
+    Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});
 }
 
