@@ -11,6 +11,7 @@
 #include "engine/base/function.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/table.h"
+#include "engine/render/sprite.h"
 #include "host/core/base.h"
 
 namespace Corvane {
@@ -70,6 +71,10 @@ public:
     template <class T>
     Engine::Ref<T> LoadAsset(const std::string& abname, const std::string& assetname) {
         return LoadAsset(abname, assetname, Engine::TypeOf<T>()).template As<T>();
+    }
+    Engine::Ref<Engine::Sprite> LoadSpriteAsset(const std::string& abName,
+                                                const std::string& assetname) {
+        return LoadAsset<Engine::Sprite>(abName, assetname);
     }
     /// Calls `func` once with the assets that loaded, in order, then releases it.
     void LoadPrefab(const std::string& abName, const std::vector<std::string>& assetNames,
