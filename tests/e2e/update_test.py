@@ -111,6 +111,8 @@ http {{
 
 
 with tempfile.TemporaryDirectory() as temp:
+    # nginx's workers may run as another user, who must be able to read what they serve.
+    os.chmod(temp, 0o755)
     nginx = Nginx(temp)
     reply = ('{"code": 200, "data": {"patchUrl": "http://127.0.0.1:%d/patch", "resUrl": "",'
              ' "reviewStatus": false, "reviewPatchUrl": ""}}' % nginx.port)
@@ -123,7 +125,7 @@ with tempfile.TemporaryDirectory() as temp:
         command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
                    "--meta", web, "--frames", "3600"]
         if not wait:
-            return subprocess.Popen(command, stderr=subprocess.PIPE, text=True)
+            return subprocess.Popen(command, stderr=subprocess.DEVNULL)
         result = subprocess.run(command, capture_output=True, text=True, timeout=120)
         check(result.returncode == 0, f"the player ended with {result.returncode}:\n{result.stderr}")
         check("[error]" not in result.stderr, f"errors in:\n{result.stderr}")
@@ -154,9 +156,13 @@ with tempfile.TemporaryDirectory() as temp:
         before = len(nginx.requests())
         running = play(v1, wait=False)
         blob = [name for name in os.listdir(os.path.join(v3, "patch/Android")) if "big" in name]
+        def drafts():
+            folder = os.path.join(data, "corvane")
+            return [name for name in os.listdir(folder) if name.endswith(".download")] \
+                if os.path.isdir(folder) else []
+
         deadline = time.time() + 60
-        while time.time() < deadline and not any(
-                name.endswith(".download") for name in os.listdir(os.path.join(data, "corvane"))):
+        while time.time() < deadline and not drafts():
             time.sleep(0.05)
         time.sleep(1)
         running.send_signal(signal.SIGKILL)
@@ -170,6 +176,7 @@ with tempfile.TemporaryDirectory() as temp:
                 continue
             check(path not in again, f"{path} was finished before the kill and fetched again")
         check(blob and any("big" in path for path in again), "the big bundle is fetched to its end")
+        check(drafts() == [], f"no draft is left: {drafts()}")
     finally:
         service.terminate()
         nginx.stop()
