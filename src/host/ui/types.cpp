@@ -1,0 +1,267 @@
+#include "host/ui/types.h"
+
+#include "engine/base/declare.h"
+#include "host/ui/display_helpers.h"
+#include "host/ui/form_adapters.h"
+#include "host/ui/j_button.h"
+#include "host/ui/pelto_drag.h"
+#include "host/ui/pointer_click.h"
+#include "host/ui/super_scroll_view_controller.h"
+#include "host/ui/ui_layer.h"
+
+namespace Corvane {
+
+using Engine::Behaviour;
+using Engine::Saved;
+using Engine::Scripted;
+
+namespace {
+
+constexpr auto Setting = Saved | Scripted;
+
+void DeclareButton(Engine::Declarations& types) {
+    using B = QN::JButton;
+    types
+        .Enum<B::ButtonState>("QN.JButton.ButtonState",
+                              {{"NORMAL", B::NORMAL}, {"PRESS", B::PRESS}, {"DISABLE", B::DISABLE}})
+        .Open();
+    types.Class<B, Behaviour>("QN.JButton")
+        .StaticField<&B::LOCK_UI_NUM>("LOCK_UI_NUM")
+        .StaticField<&B::CURRENT_FRAME>("CURRENT_FRAME")
+        .Field<&B::enableMouseClick>("enableMouseClick", Setting)
+        .Field<&B::PressChangeImage>("PressChangeImage", Setting)
+        .Field<&B::DisableSprite>("DisableSprite", Setting)
+        .Field<&B::EnableSprite>("EnableSprite", Setting)
+        .Field<&B::PressSprite>("PressSprite", Setting)
+        .Field<&B::SelectedSprite>("SelectedSprite", Setting)
+        .Field<&B::PressChangeAlpha>("PressChangeAlpha", Setting)
+        .Field<&B::PressChangeColor>("PressChangeColor", Setting)
+        .Field<&B::DoColor>("DoColor", Setting)
+        .Field<&B::TextChangeColor>("TextChangeColor", Setting)
+        .Field<&B::TextToWhite>("TextToWhite", Setting)
+        .Field<&B::TextToBlack>("TextToBlack", Setting)
+        .Field<&B::DoScale>("DoScale", Setting)
+        .Field<&B::DisableMaterial>("DisableMaterial", Setting)
+        .Field<&B::EnableMaterial>("EnableMaterial", Setting)
+        .Field<&B::ChangeMaterial>("ChangeMaterial", Setting)
+        .Field<&B::ScaleDur>("ScaleDur", Setting)
+        .Field<&B::IgnoreLock>("IgnoreLock", Setting)
+        .Field<&B::ClickThreshold>("ClickThreshold", Setting)
+        .Field<&B::LongPressThreshold>("LongPressThreshold", Setting)
+        .Field<&B::PressThreshold>("PressThreshold", Setting)
+        .Field<&B::ImageAlphaThreshold>("ImageAlphaThreshold", Setting)
+        .Field<&B::offset>("offset", Setting)
+        .Field<&B::seEffect>("seEffect", Setting)
+        .Field<&B::OnClick>("OnClick")
+        .Field<&B::OnDragStart>("OnDragStart")
+        .Field<&B::OnDraging>("OnDraging")
+        .Field<&B::OnDragEnd>("OnDragEnd")
+        .Field<&B::OnPressDown>("OnPressDown")
+        .Field<&B::OnLongPressDown>("OnLongPressDown")
+        .Field<&B::OnLongPressUp>("OnLongPressUp")
+        .Field<&B::OnTouchDownAction>("OnTouchDownAction")
+        .Field<&B::OnTouchUpAction>("OnTouchUpAction")
+        .Field<&B::OnMouseEnterAction>("OnMouseEnterAction")
+        .Field<&B::OnMouseExitAction>("OnMouseExitAction")
+        .Field<&B::AddtionAction>("AddtionAction")
+        .Field<&B::ReplaceClickAction>("ReplaceClickAction")
+        .Field<&B::FilterId>("FilterId")
+        .Field<&B::state>("State")
+        .Field<&B::pressing>("Pressing")
+        .Property<&B::IsSelected, &B::SetIsSelected>("IsSelected")
+        .Property<&B::Image>("Image")
+        .Property<&B::Lb>("Lb")
+        .Method<&B::SetOnClickLuaCallback>("SetOnClickLuaCallback(f)")
+        .Method<&B::SetOnDragStartLuaCallback>("SetOnDragStartLuaCallback(f)")
+        .Method<&B::SetOnDragingLuaCallback>("SetOnDragingLuaCallback(f)")
+        .Method<&B::SetOnDragEndLuaCallback>("SetOnDragEndLuaCallback(f)")
+        .Method<&B::SetOnPressDownLuaCallback>("SetOnPressDownLuaCallback(f)")
+        .Method<&B::SetOnLongPressDownLuaCallback>("SetOnLongPressDownLuaCallback(f)")
+        .Method<&B::SetOnLongPressUpCallback>("SetOnLongPressUpCallback(f)")
+        .Method<&B::SetOnTouchDownActionLuaCallback>("SetOnTouchDownActionLuaCallback(f)")
+        .Method<&B::SeOnTouchUpActionLuaCallback>("SeOnTouchUpActionLuaCallback(f)")
+        .Method<&B::SetOnMouseEnterLuaCallback>("SetOnMouseEnterLuaCallback(f)")
+        .Method<&B::SetOnMouseExitLuaCallback>("SetOnMouseExitLuaCallback(f)")
+        .Method<&B::SetTutoCallback>("SetTutoCallback(f)")
+        .Method<&B::SetAfterClickCall>("SetAfterClickCall(f)")
+        .Method<&B::ReplaceActionWithLuaFunc>("ReplaceActionWithLuaFunc(f, forever)")
+        .Method<&B::InvokeOnclick>("InvokeOnclick")
+        .Method<&B::InitImageInfo>("InitImageInfo")
+        .Method<&B::IsTutoEnable>("IsTutoEnable")
+        .Method<&B::TutoDisable>("TutoDisable")
+        .Method<&B::TutoEnable>("TutoEnable")
+        .Method<&B::OnPointerDown>("OnPointerDown(e)")
+        .Method<&B::OnPointerUp>("OnPointerUp(e)")
+        .Method<&B::OnBeginDrag>("OnBeginDrag(e)")
+        .Method<&B::OnDrag>("OnDrag(e)")
+        .Method<&B::OnEndDrag>("OnEndDrag(e)")
+        .Method<&B::OnPointerEnter>("OnPointerEnter(e)")
+        .Method<&B::OnPointerExit>("OnPointerExit(e)")
+        .Method<&B::OnMouseEnter>("OnMouseEnter")
+        .Method<&B::OnMouseExit>("OnMouseExit")
+        .Method<&B::OnMouseUpAsButton>("OnMouseUpAsButton")
+        .Static<&B::PickUIObjAt>("PickUIObjAt(p)");
+}
+
+void DeclareAdapters(Engine::Declarations& types) {
+    using namespace Scripts::Utility;
+    {
+        using P = PointerClick;
+        types.Class<P, Behaviour>("Corvane.Scripts.Utility.PointerClick")
+            .Method<&P::SetOnClickLuaCallback>("SetOnClickLuaCallback(f)")
+            .Method<&P::SetTutoCallback>("SetTutoCallback(f)")
+            .Method<&P::ReplaceActionWithLuaFunc>("ReplaceActionWithLuaFunc(f, forever)")
+            .Method<&P::OnPointerClick>("OnPointerClick(e)")
+            .Method<&P::OnMouseDown>("OnMouseDown")
+            .Method<&P::OnMouseUpAsButton>("OnMouseUpAsButton");
+    }
+    types.Class<PeltoButtonClickSe, Behaviour>("Corvane.Scripts.Utility.PeltoButtonClickSe")
+        .Hidden()
+        .Field<&PeltoButtonClickSe::se>("se", Saved);
+    {
+        using D = PeltoDrag;
+        types.Class<D, Behaviour>("Corvane.Scripts.Utility.PeltoDrag")
+            .Field<&D::camera>("camera", Setting)
+            .Method<&D::SetCamera>("SetCamera(camera)")
+            .Method<&D::SetBeginLuaCallBack>("SetBeginLuaCallBack(f)")
+            .Method<&D::SetInLuaCallBack>("SetInLuaCallBack(f)")
+            .Method<&D::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
+            .Method<&D::SetPointerClickBack>("SetPointerClickBack(f)")
+            .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
+            .Method<&D::OnDrag>("OnDrag(e)")
+            .Method<&D::OnEndDrag>("OnEndDrag(e)")
+            .Method<&D::OnPointerClick>("OnPointerClick(e)");
+    }
+    {
+        using D = PeltoUIDrag;
+        types.Class<D, Behaviour>("Corvane.Scripts.Utility.PeltoUIDrag")
+            .Method<&D::SetPointerClickBack>("SetPointerClickBack(f)")
+            .Method<&D::SetPointerDownLuaCallBack>("SetPointerDownLuaCallBack(f)")
+            .Method<&D::SetPointerUpLuaCallBack>("SetPointerUpLuaCallBack(f)")
+            .Method<&D::SetBeginLuaCallBack>("SetBeginLuaCallBack(f)")
+            .Method<&D::SetInLuaCallBack>("SetInLuaCallBack(f)")
+            .Method<&D::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
+            .Method<&D::OnPointerDown>("OnPointerDown(e)")
+            .Method<&D::OnPointerUp>("OnPointerUp(e)")
+            .Method<&D::OnPointerClick>("OnPointerClick(e)")
+            .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
+            .Method<&D::OnDrag>("OnDrag(e)")
+            .Method<&D::OnEndDrag>("OnEndDrag(e)");
+    }
+}
+
+void DeclareFormAdapters(Engine::Declarations& types) {
+    using namespace Scripts::Utility;
+    {
+        using R = PeltoScrollRect;
+        types.Class<R, Engine::ScrollRect>("Corvane.Scripts.Utility.PeltoScrollRect")
+            .Method<&R::SetLuaCallBack>("SetLuaCallBack(f)")
+            .Method<&R::SetBeginLuaCallBack>("SetBeginLuaCallBack(f)")
+            .Method<&R::SetInLuaCallBack>("SetInLuaCallBack(f)")
+            .Method<&R::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
+            .Method<&R::SetMovementType>("SetMovementType(type)")
+            .Method<&R::SetScrollBar>("SetScrollBar(hor, bar)")
+            .Method<&R::SetLayerGroup>("SetLayerGroup(type, value)")
+            .Method<&R::SetGridLayerGroup>("SetGridLayerGroup(type, value, vecX, vecY)")
+            .Method<&R::OnBeginDrag>("OnBeginDrag(e)")
+            .Method<&R::OnDrag>("OnDrag(e)")
+            .Method<&R::OnEndDrag>("OnEndDrag(e)")
+            .Method<&R::OnPointerClick>("OnPointerClick(e)");
+    }
+    types.Class<PeltoDropDown, Engine::Dropdown>("Corvane.Scripts.Utility.PeltoDropDown")
+        .Method<&PeltoDropDown::SetOption>("SetOption(text)")
+        .Method<&PeltoDropDown::SetLuaCallBack>("SetLuaCallBack(f)")
+        .Method<&PeltoDropDown::OnPointerClick>("OnPointerClick(e)");
+    {
+        using F = PeltoInputField;
+        types.Class<F, Engine::InputField>("PeltoInputField")
+            .Method<&F::SetLuaCallBack>("SetLuaCallBack(f)")
+            .Method<&F::SetLuaCallBackOnEnd>("SetLuaCallBackOnEnd(f)")
+            .Method<&F::SetLuaCallBackOnSelect>("SetLuaCallBackOnSelect(f)")
+            .Method<&F::SetLuaCallBackOnDeselect>("SetLuaCallBackOnDeselect(f)");
+    }
+    types.Class<PeltoSlider, Engine::Slider>("PeltoSlider")
+        .Method<&PeltoSlider::SetLuaCallBack>("SetLuaCallBack(f)");
+    {
+        using T = PeltoToggle;
+        types.Class<T, Engine::Toggle>("PeltoToggle")
+            .Field<&T::targetText>("targetText", Saved)
+            .Field<&T::targetSprite>("targetSprite", Saved)
+            .Field<&T::textUnSelectColor>("textUnSelectColor", Saved)
+            .Field<&T::textSelectedColor>("textSelectedColor", Saved)
+            .Field<&T::imageUnSelectColor>("imageUnSelectColor", Saved)
+            .Field<&T::imageSelectColor>("imageSelectColor", Saved)
+            .Field<&T::trueSeEffect>("trueSeEffect", Saved)
+            .Field<&T::falseSeEffect>("falseSeEffect", Saved)
+            .Method<&T::SetLuaCallBack>("SetLuaCallBack(f)")
+            .Method<&T::SetTutoCallback>("SetTutoCallback(f)")
+            .Method<&T::ReplaceActionWithLuaFunc>("ReplaceActionWithLuaFunc(f, forever)")
+            .Method<&T::OnPointerClick>("OnPointerClick(e)");
+    }
+}
+
+void DeclareLists(Engine::Declarations& types) {
+    using G = GridList;
+    types.Class<G, Behaviour>("GridList")
+        .Hidden()
+        .Field<&G::itemWidth>("itemWidth", Setting)
+        .Field<&G::itemHeight>("itemHeight", Setting)
+        .Field<&G::columnCount>("columnCount", Setting)
+        .Field<&G::rowCount>("rowCount", Setting)
+        .Field<&G::offsetX>("offsetX", Setting)
+        .Field<&G::offsetY>("offsetY", Setting)
+        .Field<&G::paddingX>("paddingX", Setting)
+        .Field<&G::paddingY>("paddingY", Setting)
+        .Field<&G::bottom>("bottom", Setting)
+        .Method<&G::Init>("Init(width, height, column, row, item)")
+        .Method<&G::InitData>("InitData(item)")
+        .Method<&G::SetOffset>("SetOffset(x, y)")
+        .Method<&G::InitList>("InitList(count, updateItem)")
+        .Method<&G::Refresh>("Refresh(count, updateItem)");
+    types.Class<UIVertical, G>("UIVertical");
+    types.Class<UIHorizontal, G>("UIHorizontal");
+    using S = SuperScrollViewController;
+    types.Class<S, Behaviour>("SuperScrollViewController")
+        .Field<&S::mList>("mList")
+        .Field<&S::mList2>("mList2")
+        .Method<&S::NewScroll>("NewScroll(item, count, f)")
+        .Method<&S::ContinueScroll>("ContinueScroll(count)")
+        .Method<&S::SetRefeshDelegate>("SetRefeshDelegate(f)");
+}
+
+void DeclareSmallWidgets(Engine::Declarations& types) {
+    using L = UILayer;
+    types.Enum<L::UIType>(
+        "UILayer.UIType",
+        {{"全屏UI", L::FullScreen}, {"弹窗", L::PopUp}, {"自带摄像机_Canvas", L::OwnCamera}});
+    types.Class<L, Behaviour>("UILayer")
+        .StaticField<&L::uiLuaStartManagerFunction>("uiLuaStartManagerFunction")
+        .StaticField<&L::uiEndStartManagerFunction>("uiEndStartManagerFunction")
+        .Field<&L::uiType>("uiType", Setting)
+        .Field<&L::myCamera>("myCamera", Setting)
+        .Field<&L::uiParent>("uiParent", Setting)
+        .Field<&L::blurBG>("blurBG", Setting)
+        .Field<&L::isRoot>("isRoot", Setting)
+        .Field<&L::blurBGImg>("blurBGImg", Setting)
+        .Method<&L::EnmuToInt>("EnmuToInt")
+        .Method<&L::DestroyMe>("DestroyMe", Engine::ByName);
+    types.Class<DelayDisplay, Behaviour>("DelayDisplay")
+        .Field<&DelayDisplay::delayTime>("delayTime", Saved)
+        .Field<&DelayDisplay::tarGo>("tarGo", Saved)
+        .Field<&DelayDisplay::duration>("duration", Saved);
+    types.Class<PreferredText, Behaviour>("PreferredText")
+        .Field<&PreferredText::freeText>("freeText", Saved)
+        .Method<&PreferredText::ResetText>("ResetText(text)", Engine::ByName);
+}
+
+}  // namespace
+
+void DeclareUiTypes(Engine::Declarations& types) {
+    DeclareButton(types);
+    DeclareAdapters(types);
+    DeclareFormAdapters(types);
+    DeclareLists(types);
+    DeclareSmallWidgets(types);
+}
+
+}  // namespace Corvane
