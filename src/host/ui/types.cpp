@@ -19,6 +19,12 @@ namespace {
 
 constexpr auto Setting = Saved | Scripted;
 
+/// Lua may click an adapter that does not read the event, without one.
+template <class T>
+void ClickFromLua(T& self, Engine::Ref<Engine::PointerEvent> event) {
+    self.OnPointerClick(event ? *event : *Engine::Make<Engine::PointerEvent>());
+}
+
 void DeclareButton(Engine::Declarations& types) {
     using B = QN::JButton;
     types
@@ -111,7 +117,8 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&P::SetOnClickLuaCallback>("SetOnClickLuaCallback(f)")
             .Method<&P::SetTutoCallback>("SetTutoCallback(f)")
             .Method<&P::ReplaceActionWithLuaFunc>("ReplaceActionWithLuaFunc(f, forever)")
-            .Method<&P::OnPointerClick>("OnPointerClick(e)")
+            .Method("OnPointerClick(e)",
+                    [](P& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); })
             .Method<&P::OnMouseDown>("OnMouseDown")
             .Method<&P::OnMouseUpAsButton>("OnMouseUpAsButton");
     }
@@ -130,7 +137,8 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
             .Method<&D::OnDrag>("OnDrag(e)")
             .Method<&D::OnEndDrag>("OnEndDrag(e)")
-            .Method<&D::OnPointerClick>("OnPointerClick(e)");
+            .Method("OnPointerClick(e)",
+                    [](D& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); });
     }
     {
         using D = PeltoUIDrag;
@@ -143,7 +151,8 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&D::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
             .Method<&D::OnPointerDown>("OnPointerDown(e)")
             .Method<&D::OnPointerUp>("OnPointerUp(e)")
-            .Method<&D::OnPointerClick>("OnPointerClick(e)")
+            .Method("OnPointerClick(e)",
+                    [](D& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); })
             .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
             .Method<&D::OnDrag>("OnDrag(e)")
             .Method<&D::OnEndDrag>("OnEndDrag(e)");
