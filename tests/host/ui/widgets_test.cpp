@@ -1,0 +1,71 @@
+#include "engine/toolkit/text.h"
+#include "host/ui/display_helpers.h"
+#include "host/ui/ui_layer.h"
+#include "ui_test.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Corvane;
+
+using WidgetsTest = Testing::UiTest;
+
+TEST_F(WidgetsTest, ALayerReportsItselfToTheFunctionSetWhenItStarts) {
+    const Ref<UILayer> layer = Control<UILayer>("panel", {640, 360});
+    EXPECT_EQ(layer->EnmuToInt(), 1);
+    Lua("started = {}; UILayer.uiLuaStartManagerFunction = function(layer) "
+        "started[#started + 1] = layer:EnmuToInt() end\n"
+        "ended = 0; UILayer.uiEndStartManagerFunction = function() ended = ended + 1 end");
+    Lua("(...).uiType = UILayer.UIType['弹窗']", layer);
+    Step();
+    EXPECT_EQ(Lua<std::string>("return table.concat(started, ',')"), "2") << "read at the start";
+    layer->DestroyMe();
+    layer->Owner().Destroy();
+    Step();
+    EXPECT_EQ(Lua<int>("return ended"), 1) << "only DestroyMe calls the end function";
+    Lua("UILayer.uiLuaStartManagerFunction = nil; UILayer.uiEndStartManagerFunction = nil");
+}
+
+TEST_F(WidgetsTest, DelayDisplayShowsItsTargetLateAndMayHideItAgain) {
+    const Ref<SceneObject> target = SceneObject::Create("target");
+    const Ref<SceneObject> holder = SceneObject::Create("holder");
+    holder->SetActive(false);
+    const Ref<DelayDisplay> delay = holder->AddComponent<DelayDisplay>();
+    delay->tarGo = target;
+    delay->delayTime = 1;
+    holder->SetActive(true);
+    EXPECT_FALSE(target->ActiveSelf()) << "hidden at once";
+    Advance(0.5);
+    holder->SetActive(false);
+    holder->SetActive(true);
+    Advance(0.9);
+    EXPECT_FALSE(target->ActiveSelf()) << "enabling again starts over";
+    Advance(0.2);
+    EXPECT_TRUE(target->ActiveSelf());
+    Advance(5);
+    EXPECT_TRUE(target->ActiveSelf()) << "no duration keeps it shown";
+
+    delay->delayTime = 0;
+    delay->duration = 2;
+    holder->SetActive(false);
+    holder->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(target->ActiveSelf());
+    Advance(2.1);
+    EXPECT_FALSE(target->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, PreferredTextFitsItsHeight) {
+    const Ref<SceneObject> label = SceneObject::Create("label", &canvas->Owner());
+    label->AddComponent<RectLayout>()->SetSizeDelta({200, 10});
+    const Ref<Text> text = label->AddComponent<Text>();
+    const Ref<PreferredText> fit = text->Owner().AddComponent<PreferredText>();
+    fit->freeText = text;
+    text->fontSize = 20;
+    fit->ResetText("one\ntwo\nthree");
+    EXPECT_EQ(text->GetText(), "one\ntwo\nthree");
+    EXPECT_GT(text->Layout().Size().y, 50);
+    EXPECT_EQ(text->Layout().Size().x, 200);
+}
+
+}  // namespace
