@@ -6,6 +6,7 @@
 #include "host/ui/j_button.h"
 #include "host/ui/pelto_drag.h"
 #include "host/ui/pointer_click.h"
+#include "host/ui/radar_map.h"
 #include "host/ui/super_scroll_view_controller.h"
 #include "host/ui/ui_layer.h"
 
@@ -238,6 +239,27 @@ void DeclareLists(Engine::Declarations& types) {
         .Method<&S::SetRefeshDelegate>("SetRefeshDelegate(f)");
 }
 
+void DeclareWidgets(Engine::Declarations& types) {
+    using R = RadarMap;
+    types.Class<R, Engine::Graphic>("RadarMap")
+        .Field<&R::m_SideCount>("m_SideCount", Saved)
+        .Field<&R::m_Split>("m_Split", Saved)
+        .Field<&R::m_Radius>("m_Radius", Saved)
+        .Field<&R::m_LineColor>("m_LineColor", Saved)
+        .Field<&R::m_Width>("m_Width", Saved)
+        .Field<&R::m_MinValue>("m_MinValue", Saved)
+        .Field<&R::m_MaxValue>("m_MaxValue", Saved)
+        .Property<&R::SideCount, &R::SetSideCount>("SideCount")
+        .Property<&R::Split, &R::SetSplit>("Split")
+        .Property<&R::Radius, &R::SetRadius>("Radius")
+        .Property<&R::LineColor, &R::SetLineColor>("LineColor")
+        .Property<&R::Width, &R::SetWidth>("Width")
+        .Method("SetData(values, useAnmi)",
+                [](R& self, std::vector<float> values, std::optional<bool> useAnmi) {
+                    self.SetData(std::move(values), useAnmi.value_or(false));
+                });
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -270,6 +292,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareAdapters(types);
     DeclareFormAdapters(types);
     DeclareLists(types);
+    DeclareWidgets(types);
     DeclareSmallWidgets(types);
 }
 
