@@ -1,6 +1,7 @@
 #include "host/ui/types.h"
 
 #include "engine/base/declare.h"
+#include "host/ui/annular_slider.h"
 #include "host/ui/display_helpers.h"
 #include "host/ui/form_adapters.h"
 #include "host/ui/j_button.h"
@@ -260,6 +261,36 @@ void DeclareWidgets(Engine::Declarations& types) {
                 });
 }
 
+void DeclareRingSlider(Engine::Declarations& types) {
+    using A = AnnularSlider;
+    types.Enum<A::FillOrigin>(
+        "AnnularSlider.FillOrigin",
+        {{"Bottom", A::Bottom}, {"Right", A::Right}, {"Top", A::Top}, {"Left", A::Left}});
+    types.Class<A, Engine::Selectable>("AnnularSlider")
+        .Property<&A::FillImage, &A::SetFillImage>("FillImage", Setting)
+        .Property<&A::GetFillOrigin, &A::SetFillOrigin>("FillOrigin", Setting)
+        .Property<&A::Clockwise, &A::SetClockwise>("Clockwise", Setting)
+        .Property<&A::WholeNumbers, &A::SetWholeNumbers>("WholeNumbers", Setting)
+        .Property<&A::MinValue, &A::SetMinValue>("MinValue", Setting)
+        .Property<&A::MaxValue, &A::SetMaxValue>("MaxValue", Setting)
+        .Property<&A::MaxAngle, &A::SetMaxAngle>("MaxAngle", Setting)
+        .Property<&A::Value, &A::SetValue>("Value", Setting)
+        .Property<&A::HandleRect, &A::SetHandleRect>("HandleRect", Setting)
+        .Property<&A::Radius, &A::SetRadius>("Radius", Setting)
+        .Property<&A::TowardCenter, &A::SetTowardCenter>("TowardCenter", Setting)
+        .Property<&A::NormalizedValue, &A::SetNormalizedValue>("NormalizedValue")
+        .Field<&A::onValueChanged>("OnValueChanged", Setting)
+        .Field<&A::onBeginDragged>("OnBeginDragged", Setting)
+        .Field<&A::onDragging>("OnDragging", Setting)
+        .Field<&A::onEndDragged>("OnEndDragged", Setting)
+        .Method<&A::OnPointerDown>("OnPointerDown(e)")
+        .Method<&A::OnDrag>("OnDrag(e)")
+        .Method<&A::OnPointerUp>("OnPointerUp(e)")
+        .Method<&A::Rebuild>("Rebuild")
+        .Method<&A::LayoutComplete>("LayoutComplete")
+        .Method<&A::GraphicUpdateComplete>("GraphicUpdateComplete");
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -293,6 +324,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareFormAdapters(types);
     DeclareLists(types);
     DeclareWidgets(types);
+    DeclareRingSlider(types);
     DeclareSmallWidgets(types);
 }
 
