@@ -6,6 +6,7 @@
 #include "host/ui/form_adapters.h"
 #include "host/ui/j_button.h"
 #include "host/ui/pelto_drag.h"
+#include "host/ui/pelto_scroll_view.h"
 #include "host/ui/pointer_click.h"
 #include "host/ui/radar_map.h"
 #include "host/ui/super_scroll_view_controller.h"
@@ -291,6 +292,29 @@ void DeclareRingSlider(Engine::Declarations& types) {
         .Method<&A::GraphicUpdateComplete>("GraphicUpdateComplete");
 }
 
+void DeclareSnappingView(Engine::Declarations& types) {
+    using V = PeltoScrollView;
+    types.Class<V, Engine::ScrollRect>("PeltoScrollView")
+        .Field<&V::center>("center", Setting)
+        .Field<&V::nodeSize>("nodeSize", Setting)
+        .Field<&V::maxScale>("maxScale", Setting)
+        .Field<&V::minScale>("minScale", Setting)
+        .Field<&V::moveSpeed>("moveSpeed", Setting)
+        .Field<&V::gapCenter>("gapCenter", Setting)
+        .Field<&V::adaptive>("adaptive", Setting)
+        .Field<&V::seEffect>("seEffect", Setting)
+        .Field<&V::ChooseId>("ChooseId")
+        .Method("ToAppointNode(appointNode, isNotMove)",
+                [](V& self, int node, std::optional<bool> isNotMove) {
+                    self.ToAppointNode(node, isNotMove.value_or(false));
+                })
+        .Method<&V::SetLuaCallBack>("SetLuaCallBack(f)")
+        .Method<&V::SetEndCallBack>("SetEndCallBack(f)")
+        .Method<&V::OnBeginDrag>("OnBeginDrag(e)")
+        .Method<&V::OnDrag>("OnDrag(e)")
+        .Method<&V::OnEndDrag>("OnEndDrag(e)");
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -325,6 +349,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareLists(types);
     DeclareWidgets(types);
     DeclareRingSlider(types);
+    DeclareSnappingView(types);
     DeclareSmallWidgets(types);
 }
 

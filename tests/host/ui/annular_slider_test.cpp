@@ -45,7 +45,8 @@ TEST_F(AnnularSliderTest, ADragSetsTheValueByItsAngle) {
     Lua("ring.MaxValue = 360");
     DragTo(90);
     EXPECT_NEAR(slider->Value(), 90, 0.01);
-    EXPECT_EQ(Told(), "begin drag value drag end") << "the drag step first; no event without a change";
+    EXPECT_EQ(Told(), "begin drag value drag end")
+        << "the drag step first; no event without a change";
     EXPECT_NEAR(slider->FillImage()->fillAmount, 0.25, 1e-4);
     EXPECT_EQ(slider->FillImage()->fillMethod, Image::FillMethod::Radial360);
 }
