@@ -4,6 +4,7 @@
 #include "host/ui/annular_slider.h"
 #include "host/ui/display_helpers.h"
 #include "host/ui/form_adapters.h"
+#include "host/ui/gallery_ui.h"
 #include "host/ui/j_button.h"
 #include "host/ui/pelto_drag.h"
 #include "host/ui/pelto_scroll_view.h"
@@ -315,6 +316,33 @@ void DeclareSnappingView(Engine::Declarations& types) {
         .Method<&V::OnEndDrag>("OnEndDrag(e)");
 }
 
+void DeclareCarousel(Engine::Declarations& types) {
+    using G = GalleryUI;
+    types.Enum<G::NextCardDirection>("GalleryUI.NextCardDirection",
+                                     {{"Left", G::Left}, {"Right", G::Right}});
+    types.Class<G, Behaviour>("GalleryUI")
+        .Field<&G::scrollRect>("scrollRect", Setting)
+        .Field<&G::contentRect>("contentRect", Setting)
+        .Field<&G::ItemRender>("ItemRender", Setting)
+        .Field<&G::SCALE_MIN>("SCALE_MIN", Setting)
+        .Field<&G::OFFSET_Y>("OFFSET_Y", Setting)
+        .Field<&G::AUTO_SLIDE_SPEED_RADIO>("AUTO_SLIDE_SPEED_RADIO", Setting)
+        .Field<&G::DEFAULT_CENTER_INDEX>("DEFAULT_CENTER_INDEX", Setting)
+        .Field<&G::NEXT_CARD_DIR>("NEXT_CARD_DIR", Setting)
+        .Field<&G::sideCount>("sideCount", Setting)
+        .Field<&G::isLoop>("isLoop", Setting)
+        .Field<&G::isAutoScroll>("isAutoScroll", Setting)
+        .Field<&G::autoScrollDelay>("autoScrollDelay", Setting)
+        .Method<&G::ClearScrollView>("ClearScrollView")
+        .Method<&G::RefreshScrollView>("RefreshScrollView")
+        .Method<&G::moveLeft>("moveLeft")
+        .Method<&G::moveRight>("moveRight")
+        .Method<&G::JumpIndex>("JumpIndex(index)")
+        .Method<&G::OnBeginDrag>("OnBeginDrag(e)")
+        .Method<&G::OnDrag>("OnDrag(e)")
+        .Method<&G::OnEndDrag>("OnEndDrag(e)");
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -350,6 +378,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareWidgets(types);
     DeclareRingSlider(types);
     DeclareSnappingView(types);
+    DeclareCarousel(types);
     DeclareSmallWidgets(types);
 }
 
