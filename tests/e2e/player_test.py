@@ -49,7 +49,7 @@ with tempfile.TemporaryDirectory() as temp:
                 path = os.path.join(root, name)
                 zip.write(path, os.path.relpath(path, folder))
 
-    service = subprocess.Popen([sys.executable, os.path.join(here, "patch_service.py"),
+    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
                                 os.path.join(out, "patch/Android"), "60"],
                                stdout=subprocess.PIPE, text=True)
     web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()

@@ -5,6 +5,7 @@
 #include "engine/base/types.h"
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
+#include "engine/render/types.h"
 #include "engine/scene/types.h"
 #include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
@@ -20,6 +21,7 @@ void DeclareEverything() {
     Engine::DeclareAssetTypes(types);
     Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareRenderTypes(types);
     Engine::DeclareToolkitTypes(types);
     Corvane::DeclareHostTypes(types);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/declare.h"
 #include "host/luautil/util.h"
+#include "host/luautil/util_http.h"
 
 namespace Corvane {
 namespace {
@@ -65,7 +66,13 @@ void DeclareLuautilTypes(Engine::Declarations& types) {
         .Static<&U::luatableToJSON>("luatableToJSON(table)")
         .Static<&U::TableToDic>("TableToDic(table)")
         .Static<&U::DoDecompress>("DoDecompress(bytes)")
-        .Static<&U::Decompress>("Decompress(bytes)");
+        .Static<&U::Decompress>("Decompress(bytes)")
+        .Static<&U::RequestImageFromUrl>("RequestImageFromUrl(url, luafunc)")
+        .Static("CreateHttpDelegate(url, posts, headers, luafunc, body)",
+                [](const std::string& url, const std::string& posts, const Engine::Table& headers,
+                   const Engine::LuaFunction& luafunc, std::optional<Engine::Bytes>) {
+                    U::CreateHttpDelegate(url, posts, headers, luafunc);
+                });
 }
 
 }  // namespace Corvane

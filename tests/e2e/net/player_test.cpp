@@ -52,8 +52,9 @@ TEST(PlayerTest, LuaExchangesChineseTextWithEveryKindOfServer) {
     temp.Write("project/lua/Logic/Game.lua", "Game = Game or {} function Game.OnInitOK() end");
     const std::string pack = std::string(PACKER) + " " + (temp / "project") + " " + (temp / "out");
     ASSERT_EQ(std::system(pack.c_str()), 0);
-    Testing::ChildProcess service(
-        {"/usr/bin/python3", TEST_FOLDER "/../patch_service.py", temp / "out/patch/Android", "60"});
+    Testing::ChildProcess service({"/usr/bin/python3",
+                                   TEST_FOLDER "/../../../scripts/patch_service.py",
+                                   temp / "out/patch/Android", "60"});
     const std::string webUrl = "http://127.0.0.1:" + service.ReadLine();
 
     const std::string log = temp / "player.log";

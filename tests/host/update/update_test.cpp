@@ -36,8 +36,9 @@ protected:
         for (const auto& [path, bytes] : remote) served[path] = bytes;
         for (const auto& [path, bytes] : WithList(served)) temp.Write("patch/" + path, bytes);
         reply = Engine::ReplaceAll(reply, "HOST", host);
-        server.emplace(std::vector<std::string>{
-            "/usr/bin/python3", TEST_FOLDER "/update_service.py", temp / "patch", "60", reply});
+        server.emplace(std::vector<std::string>{"/usr/bin/python3",
+                                                TEST_FOLDER "/../../../scripts/patch_service.py",
+                                                temp / "patch", "60", reply});
         Engine::Launch::Current().metadata["WEB_URL"] = "http://127.0.0.1:" + server->ReadLine();
     }
 

@@ -4,6 +4,7 @@
 #include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/motion/types.h"
+#include "engine/render/types.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
@@ -17,7 +18,8 @@ namespace Testing {
 using namespace Corvane;
 
 HostTest::HostTest()
-    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareToolkitTypes, DeclareHostTypes}) {
+    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareRenderTypes,
+                  Engine::DeclareToolkitTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});

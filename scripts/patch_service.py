@@ -1,13 +1,18 @@
-"""The web service and patch server of an update test, on a free loopback port that it prints.
+"""usage: patch_service.py ROOT SECONDS [REPLY]
 
-POST /openapi/channelinfo answers REPLY with PORT replaced by the port; GET /patch/Android/PATH
-serves ROOT/PATH. It ends after SECONDS."""
+Serves the web service and the patch server of the content update on a free loopback port, which
+it prints: POST /openapi/channelinfo answers REPLY, with HOST and PORT replaced by its own (by
+default a reply that names it as the patch server), and GET /patch/Android/PATH serves ROOT/PATH.
+It ends after SECONDS."""
 import http.server
 import os
 import sys
 import threading
 
-root, seconds, reply = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+DEFAULT = ('{"code": 200, "data": {"patchUrl": "http://HOST:PORT/patch", "resUrl": "",'
+           ' "reviewStatus": false, "reviewPatchUrl": ""}}')
+root, seconds = sys.argv[1], float(sys.argv[2])
+reply = sys.argv[3] if len(sys.argv) > 3 else DEFAULT
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -24,7 +29,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
-        self.answer(200, reply.replace("PORT", str(self.server.server_address[1])).encode())
+        text = reply.replace("HOST", "127.0.0.1").replace("PORT", str(self.server.server_address[1]))
+        self.answer(200, text.encode())
 
     def do_GET(self):
         prefix = "/patch/Android/"
