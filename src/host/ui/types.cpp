@@ -10,6 +10,7 @@
 #include "host/ui/pelto_scroll_view.h"
 #include "host/ui/pointer_click.h"
 #include "host/ui/radar_map.h"
+#include "host/ui/strips.h"
 #include "host/ui/super_scroll_view_controller.h"
 #include "host/ui/ui_layer.h"
 
@@ -343,6 +344,42 @@ void DeclareCarousel(Engine::Declarations& types) {
         .Method<&G::OnEndDrag>("OnEndDrag(e)");
 }
 
+void DeclareStrips(Engine::Declarations& types) {
+    using A = AutoAdsorptionScrollView;
+    types.Class<A, Behaviour>("AutoAdsorptionScrollView")
+        .Field<&A::content>("content", Setting)
+        .Field<&A::speed>("speed", Setting)
+        .Method<&A::OnBeginDrag>("OnBeginDrag(e)")
+        .Method<&A::OnDrag>("OnDrag(e)")
+        .Method<&A::OnEndDrag>("OnEndDrag(e)")
+        .Method<&A::GetCurNodeCount>("GetCurNodeCount")
+        .Method<&A::GetMaxNodeCount>("GetMaxNodeCount")
+        .Method<&A::SubscribeCallback>("SubscribeCallback(callback)")
+        .Method<&A::ToAppointNode>("ToAppointNode(appointNode)")
+        .Method<&A::UnsubscribeCallback>("UnsubscribeCallback");
+    using L = LeftAndRightInfiniteImageSroll;
+    types.Class<L, Behaviour>("LeftAndRightInfiniteImageSroll")
+        .Field<&L::content>("content", Saved)
+        .Field<&L::scrollRect>("scrollRect", Saved)
+        .Field<&L::imgeSize>("imgeSize", Saved)
+        .Field<&L::leftLimitXOffset>("leftLimitXOffset", Saved)
+        .Field<&L::imageMoveDuration>("imageMoveDuration", Saved)
+        .Field<&L::imageMaxSize>("imageMaxSize", Saved)
+        .Field<&L::imageMinSize>("imageMinSize", Saved)
+        .Field<&L::ImageShowIndexText>("ImageShowIndexText", Saved)
+        .Field<&L::count>("count", Saved);
+    using S = SlidingSelect;
+    types.Class<S, Behaviour>("SlidingSelect")
+        .Field<&S::rect>("rect", Saved)
+        .Field<&S::center>("center", Saved)
+        .Field<&S::distance>("distance", Saved)
+        .Field<&S::speed>("speed", Saved)
+        .Field<&S::amount>("amount", Saved)
+        .Field<&S::orginalAmount>("orginalAmount", Saved)
+        .Field<&S::choose>("choose", Saved)
+        .Field<&S::mask>("mask", Saved);
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -379,6 +416,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareRingSlider(types);
     DeclareSnappingView(types);
     DeclareCarousel(types);
+    DeclareStrips(types);
     DeclareSmallWidgets(types);
 }
 
