@@ -6,6 +6,7 @@
 #include "host/ui/form_adapters.h"
 #include "host/ui/gallery_ui.h"
 #include "host/ui/j_button.h"
+#include "host/ui/list_grid_table_view.h"
 #include "host/ui/pelto_drag.h"
 #include "host/ui/pelto_scroll_view.h"
 #include "host/ui/pointer_click.h"
@@ -380,6 +381,25 @@ void DeclareStrips(Engine::Declarations& types) {
         .Field<&S::mask>("mask", Saved);
 }
 
+void DeclareTableView(Engine::Declarations& types) {
+    types.Class<ListGridCell, Engine::TableViewCell>("ListGridCell");
+    using T = ListGridTableView;
+    types.Class<T, Engine::TableView>("ListGridTableView")
+        .Field<&T::alignment>("alignment", Setting)
+        .Field<&T::lifeCycle>("lifeCycle", Setting)
+        .Method<&T::SetAlign>("SetAlign(align)")
+        .Method<&T::SetNewObjectLuaDelegate>("SetNewObjectLuaDelegate(f)")
+        .Method<&T::SetUpdateObjectLuaDelegate>("SetUpdateObjectLuaDelegate(f)")
+        .Method<&T::SetHeighttLuaDelegate>("SetHeighttLuaDelegate(f)")
+        .Method<&T::SetCountLuaDelegate>("SetCountLuaDelegate(f)")
+        .Method<&T::SetNumberOfColumnPerRowDelegate>("SetNumberOfColumnPerRowDelegate(f)")
+        .Method<&T::SetOnDisapareLuaDelegate>("SetOnDisapareLuaDelegate(f)")
+        .Method<&T::SetOnScrolledToBottomLuaDelegate>("SetOnScrolledToBottomLuaDelegate(f)")
+        .Method<&T::DestroyCachedReusableCells>("DestroyCachedReusableCells")
+        .Method<&T::OnBeginDrag>("OnBeginDrag(e)")
+        .Method<&T::OnEndDrag>("OnEndDrag(e)");
+}
+
 void DeclareSmallWidgets(Engine::Declarations& types) {
     using L = UILayer;
     types.Enum<L::UIType>(
@@ -417,6 +437,7 @@ void DeclareUiTypes(Engine::Declarations& types) {
     DeclareSnappingView(types);
     DeclareCarousel(types);
     DeclareStrips(types);
+    DeclareTableView(types);
     DeclareSmallWidgets(types);
 }
 
