@@ -13,6 +13,7 @@
 #include "host/ui/radar_map.h"
 #include "host/ui/strips.h"
 #include "host/ui/super_scroll_view_controller.h"
+#include "host/ui/timeline_item.h"
 #include "host/ui/ui_layer.h"
 
 namespace Corvane {
@@ -423,6 +424,8 @@ void DeclareSmallWidgets(Engine::Declarations& types) {
     types.Class<PreferredText, Behaviour>("PreferredText")
         .Field<&PreferredText::freeText>("freeText", Saved)
         .Method<&PreferredText::ResetText>("ResetText(text)", Engine::ByName);
+    types.Class<TimelineItem, Behaviour>("TimelineItem")
+        .Method<&TimelineItem::SetTimeLineSpeed>("SetTimeLineSpeed(speed)");
 }
 
 }  // namespace
