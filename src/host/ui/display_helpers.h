@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
+#include "engine/toolkit/pointer_event.h"
 #include "engine/toolkit/text.h"
 
 namespace Corvane {
@@ -28,6 +30,21 @@ public:
     Engine::Ref<Engine::Text> freeText;
 
     void ResetText(const std::string& text);
+};
+
+/// On a click on the rich text of its object, logs the text's link ids and, with a camera, the
+/// index of the link under the pointer (−1 for none). It opens nothing.
+class LinkOpener final : public Engine::Behaviour, public Engine::PointerClickHandler {
+public:
+    Engine::Ref<Engine::Camera> camera;
+
+    void OnPointerClick(Engine::PointerEvent& event) override;
+};
+
+/// The way points that this one connects to; entries may be empty. Scripts walk them.
+class WayPoint final : public Engine::Behaviour {
+public:
+    std::vector<Engine::Ref<Engine::Transform>> tr_connected;
 };
 
 }  // namespace Corvane

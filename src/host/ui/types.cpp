@@ -424,6 +424,13 @@ void DeclareSmallWidgets(Engine::Declarations& types) {
     types.Class<PreferredText, Behaviour>("PreferredText")
         .Field<&PreferredText::freeText>("freeText", Saved)
         .Method<&PreferredText::ResetText>("ResetText(text)", Engine::ByName);
+    types.Class<LinkOpener, Behaviour>("LinkOpener")
+        .Field<&LinkOpener::camera>("camera", Setting)
+        .Method("OnPointerClick(e)", [](LinkOpener& self, Engine::Ref<Engine::PointerEvent> e) {
+            ClickFromLua(self, e);
+        });
+    types.Class<WayPoint, Behaviour>("WayPoint")
+        .Field<&WayPoint::tr_connected>("tr_connected", Setting);
     types.Class<TimelineItem, Behaviour>("TimelineItem")
         .Method<&TimelineItem::SetTimeLineSpeed>("SetTimeLineSpeed(speed)");
 }

@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/toolkit/text.h"
 #include "host/ui/display_helpers.h"
 #include "host/ui/ui_layer.h"
@@ -66,6 +67,22 @@ TEST_F(WidgetsTest, PreferredTextFitsItsHeight) {
     EXPECT_EQ(text->GetText(), "one\ntwo\nthree");
     EXPECT_GT(text->Layout().Size().y, 50);
     EXPECT_EQ(text->Layout().Size().x, 200);
+}
+
+TEST_F(WidgetsTest, ALinkClickLogsTheLinksAndOpensNothing) {
+    const Ref<SceneObject> label = SceneObject::Create("label", &canvas->Owner());
+    label->AddComponent<RectLayout>()->SetSizeDelta({400, 100});
+    label->AddComponent<Text>()->SetText(
+        "see <link=rules>the rules</link> or <link=faq>help</link>");
+    label->AddComponent<LinkOpener>();
+    std::vector<std::string> lines;
+    const Log::Tap tap([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Input().Press({640, 360});
+    Step();
+    Input().Release();
+    Step();
+    EXPECT_THAT(lines, testing::ElementsAre("linkId:rules", "linkId:faq", "OnPointerClick"))
+        << "no camera, no hit test";
 }
 
 }  // namespace
