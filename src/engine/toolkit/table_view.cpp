@@ -70,6 +70,7 @@ void TableView::Show() {
     if (!content || !scrollRect || IsDying()) return;
     if (rows.empty()) {
         while (!loaded.empty()) Unload(loaded.size() - 1);
+        HideCached();
         return;
     }
     const RectLayout* view = scrollRect->viewport ? scrollRect->viewport.Get()
@@ -114,6 +115,13 @@ void TableView::Show() {
             if (reload != reloads || IsDying()) return;
         }
     }
+    HideCached();
+}
+
+void TableView::HideCached() {
+    for (const Ref<TableViewCell>& cell : cached) {
+        if (cell && cell->Owner().ActiveSelf()) cell->Owner().SetActive(false);
+    }
 }
 
 void TableView::Place(TableViewCell& cell, const Row& row, int column, int cellsInRow) {
@@ -138,7 +146,11 @@ void TableView::Unload(std::size_t at) {
     const Loaded gone = loaded[at];
     loaded.erase(loaded.begin() + std::ptrdiff_t(at));
     if (!gone.cell) return;
-    gone.cell->Owner().SetActive(false);
+    // A cell going back to the cache stays active until `HideCached`, so that one reused in the
+    // same step is never switched off and on, which costs its components a round of notices.
+    if (gone.cell->lifeCycle != TableViewCell::LifeCycle::RecycleWhenDisappear) {
+        gone.cell->Owner().SetActive(false);
+    }
     if (delegate) {
         // The notice may still look the cell up by its index.
         leaving = gone;

@@ -120,6 +120,7 @@ private:
     /// Loads the rows that overlap the view and unloads the others.
     void Show();
     void Unload(std::size_t at);
+    void HideCached();
     void Place(TableViewCell& cell, const Row& row, int column, int cellsInRow);
     RectLayout* Content() const;
     void CellPressed(int index);

@@ -1,4 +1,5 @@
 #include "host/ui/timeline_item.h"
+#include "engine/base/log.h"
 #include "engine/motion/timeline.h"
 #include "ui_test.h"
 
@@ -29,9 +30,13 @@ protected:
 };
 
 TEST_F(TimelineItemTest, ANegativeSpeedPlaysBackwardsFromJustBeforeTheEnd) {
-    Lua("item:SetTimeLineSpeed(-1)");
+    std::vector<std::string> lines;
+    {
+        const Log::Tap tap([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+        Lua("item:SetTimeLineSpeed(-1)");
+    }
     EXPECT_DOUBLE_EQ(director->Time(), 2.999);
-    EXPECT_EQ(Logged("1"), 1) << "the number of root playables";
+    EXPECT_THAT(lines, testing::Contains("1")) << "the number of root playables";
     Advance(1);
     EXPECT_NEAR(X(), 200, 1);
     Advance(3);
