@@ -88,4 +88,42 @@ TEST_F(WidgetsTest, ALinkClickLogsTheLinksAndOpensNothing) {
         << "no camera, no hit test";
 }
 
+TEST_F(WidgetsTest, ScriptsAddEachControlByItsName) {
+    for (const char* name : {"QN.JButton",
+                             "Corvane.Scripts.Utility.PointerClick",
+                             "Corvane.Scripts.Utility.PeltoDrag",
+                             "Corvane.Scripts.Utility.PeltoUIDrag",
+                             "Corvane.Scripts.Utility.PeltoScrollRect",
+                             "Corvane.Scripts.Utility.PeltoDropDown",
+                             "PeltoInputField",
+                             "PeltoSlider",
+                             "PeltoToggle",
+                             "UIVertical",
+                             "UIHorizontal",
+                             "SuperScrollViewController",
+                             "ListGridTableView",
+                             "ListGridCell",
+                             "UILayer",
+                             "RadarMap",
+                             "AnnularSlider",
+                             "PeltoScrollView",
+                             "GalleryUI",
+                             "AutoAdsorptionScrollView",
+                             "DelayDisplay",
+                             "LinkOpener",
+                             "TimelineItem",
+                             "WayPoint",
+                             "PreferredText"}) {
+        const std::string script =
+            std::string(
+                "local o = Engine.SceneObject.New('c'); o.transform:SetParent((...).transform)\n") +
+            "o:AddComponent(Engine.RectLayout)\n" + "return o:AddComponent(" + name + ") ~= nil";
+        EXPECT_TRUE(Lua<bool>(script, Ref<SceneObject>(&canvas->Owner()))) << name;
+    }
+    EXPECT_THAT(LuaFailure("Engine.SceneObject.New('b'):AddComponent(QN.JButton):Nothing()"),
+                testing::AllOf(testing::HasSubstr("JButton"), testing::HasSubstr("Nothing")));
+    EXPECT_EQ(Lua<int>("return QN.JButton.ButtonState.PRESS + UILayer.UIType['自带摄像机_Canvas']"),
+              5);
+}
+
 }  // namespace
