@@ -24,7 +24,7 @@ TEST_F(WidgetsTest, ALayerReportsItselfToTheFunctionSetWhenItStarts) {
     layer->Owner().Destroy();
     Step();
     EXPECT_EQ(Lua<int>("return ended"), 1) << "only DestroyMe calls the end function";
-    Lua("UILayer.uiLuaStartManagerFunction = nil; UILayer.uiEndStartManagerFunction = nil");
+    // The functions stay set as the state closes and the process ends, as in the game.
 }
 
 TEST_F(WidgetsTest, DelayDisplayShowsItsTargetLateAndMayHideItAgain) {
