@@ -34,7 +34,8 @@ void PeltoDrag::OnDrag(Engine::PointerEvent& event) {
         Engine::Log::Error("场景摄像机未设置");
         return;
     }
-    // The scene has no colliders for the ray to hit yet, so every ray misses.
+    // The ray from the camera has no colliders to hit until the scene layer has them, so it
+    // always misses.
     Engine::Log::Error("未检测到场景物体！");
 }
 

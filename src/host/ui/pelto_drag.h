@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/toolkit/pointer_event.h"
 #include "host/ui/lua_handles.h"
@@ -40,9 +41,9 @@ class PeltoDrag final : public Engine::Behaviour,
                         public Engine::DragHandler,
                         public Engine::EndDragHandler {
 public:
-    Engine::Ref<Engine::Component> camera;
+    Engine::Ref<Engine::Camera> camera;
 
-    void SetCamera(Engine::Ref<Engine::Component> value) { camera = std::move(value); }
+    void SetCamera(Engine::Ref<Engine::Camera> value) { camera = std::move(value); }
     void OnBeginDrag(Engine::PointerEvent& event) override { Begin(event); }
     void OnDrag(Engine::PointerEvent& event) override;
     void OnEndDrag(Engine::PointerEvent& event) override { End(event); }

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/toolkit/dropdown.h"
 #include "engine/toolkit/grid_layout_group.h"
 #include "engine/toolkit/layout_group.h"
@@ -82,7 +83,7 @@ TEST_F(AdaptersTest, SceneDragOffTheUiNeedsACamera) {
     Drag({640, 360}, {20, 20}, 2);
     EXPECT_EQ(TakeErrors("场景摄像机未设置"), 2) << "one for each step off the UI";
     EXPECT_EQ(Noted(), "end");
-    drag->SetCamera(canvas);
+    drag->SetCamera(SceneObject::Create("camera")->AddComponent<Camera>());
     Drag({640, 360}, {20, 20}, 2);
     EXPECT_EQ(TakeErrors("未检测到场景物体！"), 2);
     Lua("drag:SetPointerClickBack(note('click')); drag:OnPointerClick(nil)");
