@@ -39,7 +39,7 @@ std::optional<std::string> ProviderService::ReadBytes(const std::string& fileNam
     return std::nullopt;
 }
 
-void ProviderService::setOrgFileDic(const std::map<std::string, std::string>& files) {
+void ProviderService::setOrgFileDic(const std::unordered_map<std::string, std::string>& files) {
     org_file_dic = files;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/scene/behaviour.h"
 
@@ -19,7 +19,7 @@ public:
     std::optional<std::string> ReadBytes(const std::string& fileName) const;
 
     /// Keeps a copy of the package's file list: path to MD5 field.
-    void setOrgFileDic(const std::map<std::string, std::string>& files);
+    void setOrgFileDic(const std::unordered_map<std::string, std::string>& files);
     /// Whether the list has exactly that path. Throws before `setOrgFileDic`.
     bool isFileInPkg(const std::string& file) const;
 
@@ -28,7 +28,7 @@ private:
     /// In the editor, a button that sends the native layer's "UICloseAll" as if it came from it.
     void Update() override;
 
-    std::optional<std::map<std::string, std::string>> org_file_dic;
+    std::optional<std::unordered_map<std::string, std::string>> org_file_dic;
 };
 
 }  // namespace Corvane

@@ -34,9 +34,13 @@ std::string FileEntry::LocalPath(const std::string& dataPath) const {
 
 FileList FileList::Parse(std::string_view text) {
     FileList list;
-    std::map<std::string, std::size_t, std::less<>> positions;
+    const std::vector<std::string_view> lines =
+        Engine::Split(Engine::WithoutByteOrderMark(text), '\n');
+    std::unordered_map<std::string, std::size_t> positions;
+    positions.reserve(lines.size());
+    list.entries.reserve(lines.size());
     int number = 0;
-    for (std::string_view line : Engine::Split(Engine::WithoutByteOrderMark(text), '\n')) {
+    for (std::string_view line : lines) {
         ++number;
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (Engine::Trim(line).empty()) continue;
@@ -62,8 +66,9 @@ FileList FileList::Parse(std::string_view text) {
     return list;
 }
 
-std::map<std::string, std::string> FileList::Versions() const {
-    std::map<std::string, std::string> versions;
+std::unordered_map<std::string, std::string> FileList::Versions() const {
+    std::unordered_map<std::string, std::string> versions;
+    versions.reserve(entries.size());
     for (const FileEntry& entry : entries) versions[entry.path] = entry.md5;
     return versions;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Corvane {
@@ -30,7 +30,7 @@ struct FileList {
     static FileList Parse(std::string_view text);
 
     /// Path to MD5.
-    std::map<std::string, std::string> Versions() const;
+    std::unordered_map<std::string, std::string> Versions() const;
     std::int64_t SizeOf(const std::string& path) const;
 };
 

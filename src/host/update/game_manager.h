@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "host/core/base.h"
 #include "host/update/asyn_download_mono.h"
@@ -42,7 +42,7 @@ private:
     /// Ends the update with a logged error and a line for the player; the game does not start.
     void Fail(const std::string& problem);
 
-    std::map<std::string, std::string> org_file_dic;
+    std::unordered_map<std::string, std::string> org_file_dic;
     bool confirmUpdate = false;
     int downloadedcount = 0;
     std::unique_ptr<Md5Check> check;
