@@ -1,6 +1,7 @@
 #include "app/common/declarations.h"
 
 #include "engine/assets/types.h"
+#include "engine/audio/types.h"
 #include "engine/base/declare.h"
 #include "engine/base/types.h"
 #include "engine/device/types.h"
@@ -19,6 +20,7 @@ void DeclareEverything() {
     Engine::DeclareAssetTypes(types);
     Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareAudioTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

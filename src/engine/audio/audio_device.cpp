@@ -61,7 +61,7 @@ bool IsOpen() {
         state = Open() ? State::Open : State::Missing;
         if (state == State::Open) {
             ++generation;
-            static const ListenerId releasing =
+            [[maybe_unused]] static const ListenerId releasing =
                 Frame::On(Frame::Phase::Animation).Add(ReleaseFinished);
         }
         Application::AtShutdown(Close);

@@ -1,8 +1,11 @@
 #include "support/host/host_test.h"
 
+#include "engine/audio/types.h"
 #include "engine/base/files.h"
 #include "engine/device/package.h"
+#include "engine/motion/types.h"
 #include "engine/scene/scene.h"
+#include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
@@ -13,7 +16,9 @@ namespace Testing {
 
 using namespace Corvane;
 
-HostTest::HostTest() : EngineTest({DeclareHostTypes}) {
+HostTest::HostTest()
+    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes,
+                  Engine::DeclareToolkitTypes, DeclareHostTypes}) {
     OpenPackage({});
 }
 
