@@ -1,6 +1,7 @@
 #include "engine/device/types.h"
 
 #include "engine/base/declare.h"
+#include "engine/device/low_memory.h"
 #include "engine/device/platform.h"
 #include "engine/device/settings.h"
 
@@ -15,9 +16,14 @@ std::string PersistentDataPath() {
     return Launch::Current().persistentDataPath;
 }
 
+Ref<EventView> LowMemoryView() {
+    return Make<EventView>(nullptr, LowMemory());
+}
+
 }  // namespace
 
 void DeclareDeviceTypes(Declarations& types) {
+    types.Module("Engine.Application").StaticProperty<&LowMemoryView>("lowMemory");
     types.Module("Engine.Application")
         .StaticProperty<&Version>("version")
         .StaticProperty<&PersistentDataPath>("persistentDataPath");

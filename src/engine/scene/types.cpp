@@ -3,6 +3,7 @@
 #include "engine/base/declare.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/log_messages.h"
 #include "engine/scene/lua_driver.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
@@ -161,7 +162,18 @@ void DeclareLoop(Declarations& types) {
         .Property<&ScriptTask::Failure>("error");
 }
 
+Ref<EventView> LogMessages() {
+    return Make<EventView>(nullptr, LogMessageReceived());
+}
+
 void DeclarePhysics(Declarations& types) {
+    types.Enum<LogType>("Engine.LogType", {{"Error", LogType::Error},
+                                           {"Assert", LogType::Assert},
+                                           {"Warning", LogType::Warning},
+                                           {"Log", LogType::Log},
+                                           {"Exception", LogType::Exception}});
+    types.Module("Engine.Application").StaticProperty<&LogMessages>("logMessageReceived");
+
     types.Class<Collider, Behaviour>("Engine.Collider")
         .Field<&Collider::isTrigger>("isTrigger", Saved | Scripted)
         .Field<&Collider::center>("center", Saved | Scripted)
