@@ -1,9 +1,11 @@
 #include "host/types.h"
 
+#include "host/content/types.h"
 #include "host/core/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
+#include "host/update/types.h"
 
 namespace Corvane {
 
@@ -11,7 +13,9 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareCoreTypes(types);
     DeclareLuautilTypes(types);
     DeclareNativeTypes(types);
+    DeclareContentTypes(types);
     DeclareNetTypes(types);
+    DeclareUpdateTypes(types);
 }
 
 }  // namespace Corvane

@@ -7,6 +7,7 @@ import tempfile
 import zipfile
 
 player, pack, project = sys.argv[1:4]
+here = os.path.dirname(os.path.abspath(__file__))
 failures = []
 
 
@@ -48,10 +49,13 @@ with tempfile.TemporaryDirectory() as temp:
                 path = os.path.join(root, name)
                 zip.write(path, os.path.relpath(path, folder))
 
+    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
+                                os.path.join(out, "patch/Android"), "60"],
+                               stdout=subprocess.PIPE, text=True)
+    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
     for package in (resealed, folder):
         data = os.path.join(temp, "data-" + os.path.basename(package))
-        played = run(player, "--package", package, "--data", data, "--fixed-step",
-                     "--frames", "100")
+        played = run(player, "--package", package, "--data", data, "--meta", web, "--frames", "300")
         log = played.stderr
         check(played.returncode == 3, f"{package}: the status given to Quit, not "
               f"{played.returncode}:\n{log}")
@@ -59,6 +63,9 @@ with tempfile.TemporaryDirectory() as temp:
                      "[info] sealed by openssl"):
             check(line in log, f"{package}: no line {line!r} in:\n{log}")
         check("[error]" not in log, f"{package}: errors in:\n{log}")
+
+    service.terminate()
+    service.wait()
 
     bad = run(player, "--package", os.path.join(temp, "missing.zip"))
     check(bad.returncode == 2 and bad.stderr.count("\n") == 1, "a bad package: " + bad.stderr)

@@ -1,3 +1,4 @@
+#include "engine/motion/types.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -17,7 +18,7 @@ using namespace Engine;
 /// A 1920 × 1080 screen with a mouse over it, and `images` images of one texture in rows, and
 /// `labels` labels in a column, all laid out.
 void BuildScreen(int images, int labels) {
-    Bench::Declare({DeclareToolkitTypes});
+    Bench::Declare({DeclareMotionTypes, DeclareToolkitTypes});
     UiInput::Manual().screenSize = {1920, 1080};
     UiInput::Manual().Move({960, 540});
     const Ref<SceneObject> root = SceneObject::Create("Canvas");

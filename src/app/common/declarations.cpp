@@ -7,6 +7,7 @@
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
 #include "engine/scene/types.h"
+#include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
 #include "host/types.h"
 
@@ -20,6 +21,7 @@ void DeclareEverything() {
     Engine::DeclareAssetTypes(types);
     Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareToolkitTypes(types);
     Engine::DeclareAudioTypes(types);
     Corvane::DeclareHostTypes(types);
 }

@@ -39,7 +39,6 @@ int Play(const App::Options& options) {
             last = now;
         }
         Engine::Frame::Step(seconds);
-        App::StartLuaWhenReady();
         if (interrupted) Engine::Application::Quit(130);
         if (Engine::Application::ExitStatus()) break;
     }

@@ -6,8 +6,4 @@ namespace App {
 /// starts the application on the first frame.
 void BuildStartScene();
 
-/// Starts the game's Lua once the managers are there. Until the content update runs the start,
-/// the player does it; an error is logged.
-void StartLuaWhenReady();
-
 }  // namespace App

@@ -12,6 +12,7 @@ using Services = std::vector<std::function<void()>>;
 
 std::optional<int> exitStatus;
 int targetFrameRate = 0;
+bool screenSleeps = true;
 
 }  // namespace
 
@@ -29,6 +30,14 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int rate) {
     targetFrameRate = rate;
+}
+
+bool ScreenSleeps() {
+    return screenSleeps;
+}
+
+void SetScreenSleeps(bool sleeps) {
+    screenSleeps = sleeps;
 }
 
 void AtShutdown(std::function<void()> stop) {

@@ -14,6 +14,10 @@ std::optional<int> ExitStatus();
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
 
+/// Whether the screen may dim and sleep while the game runs; the window follows it.
+bool ScreenSleeps();
+void SetScreenSleeps(bool sleeps);
+
 /// Has `Shutdown` call `stop`, before those that were registered earlier. A service that owns a
 /// thread or a device registers when it starts.
 void AtShutdown(std::function<void()> stop);

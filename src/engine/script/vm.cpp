@@ -56,7 +56,7 @@ void Vm::Close() {
     if (!main || depth > 0) return;
     current = nullptr;
     lua_close(std::exchange(main, nullptr));
-    loadFile = findFunction = bindTypes = nullptr;
+    loadFile = findFunction = callPath = bindTypes = nullptr;
 }
 
 void Entry::Refuse() const {

@@ -23,6 +23,7 @@ bool IsUsable(float scale) {
 /// Walks the groups from `object` up, until one ignores those above it.
 template <class Visit>
 void ForEachGroup(const SceneObject& object, Visit visit) {
+    if (CanvasGroup::EnabledCount() == 0) return;
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (Component* component : at->Components()) {
             auto* group = dynamic_cast<CanvasGroup*>(component);

@@ -79,6 +79,15 @@ public:
     static float AlphaOf(const SceneObject& object);
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
+
+    /// How many are enabled: while none is, nothing needs to look for them.
+    static int EnabledCount() { return enabledCount; }
+
+private:
+    void OnEnable() override { ++enabledCount; }
+    void OnDisable() override { --enabledCount; }
+
+    static inline int enabledCount = 0;
 };
 
 }  // namespace Engine

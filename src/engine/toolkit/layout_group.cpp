@@ -11,7 +11,8 @@ float PaddingAlong(const Padding& padding, int axis) {
 }  // namespace
 
 void LayoutGroup::SetDirty() {
-    if (!IsActiveAndEnabled()) return;
+    // Once queued, the groups above have been told already.
+    if (!IsActiveAndEnabled() || IsQueued()) return;
     MarkForLayout(*this);
     NoteSizesChanged(Owner());
 }

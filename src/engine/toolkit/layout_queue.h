@@ -20,6 +20,7 @@ public:
 
     /// Asks for a layout in the next layout phase. `self` is the component that this is.
     void MarkForLayout(Component& self);
+    bool IsQueued() const { return queued; }
 
 protected:
     ~LayoutController() = default;

@@ -81,9 +81,14 @@ void RectLayout::OnParentChanged() {
 void RectLayout::Refresh() {
     const bool active = Owner().ActiveInHierarchy();
     if (std::exchange(wasActive, active) == active) return;
-    ForEachListener(&Owner(), [](RectListener& listener) { listener.OnActiveChanged(); });
-    ForEachListener(Owner().Parent(),
-                    [](RectListener& listener) { listener.OnChildLayoutChanged(); });
+    // A tree that is being destroyed has nobody left to tell.
+    if (!Owner().IsDying()) {
+        ForEachListener(&Owner(), [](RectListener& listener) { listener.OnActiveChanged(); });
+    }
+    const SceneObject* parent = Owner().Parent();
+    if (parent && !parent->IsDying()) {
+        ForEachListener(parent, [](RectListener& listener) { listener.OnChildLayoutChanged(); });
+    }
 }
 
 std::array<Vector3, 4> RectLayout::WorldCorners() const {

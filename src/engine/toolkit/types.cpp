@@ -3,6 +3,8 @@
 #include "engine/toolkit/declare_setting.h"
 
 #include "engine/base/declare.h"
+#include "engine/motion/tween.h"
+#include "engine/toolkit/anchor_tween.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/dropdown.h"
 #include "engine/toolkit/event_system.h"
@@ -46,6 +48,11 @@ void DeclareLayout(Declarations& types) {
         .Method<&R::ContainsScreenPoint>("ContainsScreenPoint(point)")
         .Method("ScreenPointToLocal(point)",
                 [](R& self, Vector2 point) { return self.ScreenToLocal(point); });
+
+    types.Extend<Tween>().Static("AnchorPos(layout, to, duration)",
+                                 [](RectLayout& layout, Vector2 to, float duration) {
+                                     return Ref<Tween>(Motion::MoveAnchor(layout, to, duration));
+                                 });
 
     types.Record<Padding>("Engine.Padding")
         .Constructor<int, int, int, int>("New(left, right, top, bottom)")

@@ -54,7 +54,10 @@ private:
         if (transfer.file >= 0) {
             for (std::size_t written = 0; written < count;) {
                 const ssize_t wrote = write(transfer.file, bytes + written, count - written);
-                if (wrote <= 0) return 0;
+                if (wrote <= 0) {
+                    transfer.writeFailed = true;
+                    return 0;
+                }
                 written += std::size_t(wrote);
             }
             transfer.hash.Append(piece);
@@ -95,6 +98,7 @@ private:
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
         if (!t.savePath.empty() && t.file < 0) {
+            t.writeFailed = true;
             Finish(easy, running.release(), CURLE_WRITE_ERROR);
             return;
         }

@@ -24,6 +24,7 @@ struct Transfer {
     std::atomic<bool> aborted = false;
     std::atomic<std::uint64_t> received = 0;
     bool connectionFailed = false;
+    bool writeFailed = false;
     long code = 0;
     std::string error;
     std::string data;

@@ -112,6 +112,10 @@ std::string WebRequest::Md5() const {
     return Done().digest;
 }
 
+bool WebRequest::WriteFailed() const {
+    return IsDone() && transfer->writeFailed;
+}
+
 std::uint64_t WebRequest::ReceivedBytes() const {
     return transfer->received;
 }

@@ -18,10 +18,6 @@ void LuaManager::Awake() {
     Engine::OpenCoroutines(*lua, *this);
 }
 
-void LuaManager::OnDestroy() {
-    Close();
-}
-
 Engine::LuaState& LuaManager::State() const {
     if (!lua) throw Engine::Error("the Lua state is closed");
     return *lua;

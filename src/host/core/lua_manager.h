@@ -10,8 +10,9 @@
 namespace Corvane {
 
 /// Owns the application's one Lua state. It makes the state, with every declared class bound and
-/// cjson loaded, when it wakes; `InitStart` runs "Main.lua" and starts the per-frame beats. Main
-/// thread only.
+/// cjson loaded, when it wakes; `InitStart` runs "Main.lua" and starts the per-frame beats. The
+/// game manager closes it when the game ends, after the network has said goodbye; otherwise it
+/// closes with the component. Main thread only.
 class LuaManager final : public Manager {
 public:
     /// Adds the data folder's "lua" folder to the search, runs "Main.lua" and its `Main`, and
@@ -38,11 +39,11 @@ public:
 
     /// Throws once the state is closed.
     Engine::LuaState& State() const;
+    bool IsOpen() const { return lua != nullptr; }
     const LuaLoader* Loader() const { return loader.get(); }
 
 private:
     void Awake() override;
-    void OnDestroy() override;
 
     /// Shared with the state's reader, which may outlive a `Close` from Lua until Lua returns.
     std::shared_ptr<LuaLoader> loader;

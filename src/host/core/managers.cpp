@@ -1,6 +1,7 @@
 // The start-up: the one place that knows every manager.
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "host/content/resource_manager.h"
 #include "host/core/debug_views.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
@@ -10,6 +11,7 @@
 #include "host/core/timer_manager.h"
 #include "host/luautil/util.h"
 #include "host/net/network_manager.h"
+#include "host/update/game_manager.h"
 
 namespace Corvane {
 
@@ -25,7 +27,9 @@ void StartUpCommand::Execute(const Message&) {
     facade.AddManager<SoundManager>(std::string(ManagerName::Sound));
     facade.AddManager<TimerManager>(std::string(ManagerName::Timer));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
+    facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
     facade.AddManager<ObjectPoolManager>(std::string(ManagerName::ObjectPool));
+    facade.AddManager<GameManager>(std::string(ManagerName::Game));
 }
 
 void SocketCommand::Execute(const Message& message) {

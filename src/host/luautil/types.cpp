@@ -10,6 +10,7 @@
 #include "host/luautil/sound_operation.h"
 #include "host/luautil/util.h"
 #include "host/luautil/util_adapters.h"
+#include "host/luautil/util_http.h"
 #include "host/luautil/util_scene.h"
 
 namespace Corvane {
@@ -237,7 +238,12 @@ void DeclareLuautilTypes(Engine::Declarations& types) {
         .Static<&U::luatableToJSON>("luatableToJSON(table)")
         .Static<&U::TableToDic>("TableToDic(table)")
         .Static<&U::DoDecompress>("DoDecompress(bytes)")
-        .Static<&U::Decompress>("Decompress(bytes)");
+        .Static<&U::Decompress>("Decompress(bytes)")
+        .Static("CreateHttpDelegate(url, posts, headers, luafunc, body)",
+                [](const std::string& url, const std::string& posts, const Engine::Table& headers,
+                   const Engine::LuaFunction& luafunc, std::optional<Engine::Bytes>) {
+                    U::CreateHttpDelegate(url, posts, headers, luafunc);
+                });
 }
 
 }  // namespace Corvane

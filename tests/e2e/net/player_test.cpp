@@ -49,14 +49,19 @@ TEST(PlayerTest, LuaExchangesChineseTextWithEveryKindOfServer) {
     Replace(main, "BINARY_PORT", binary.Port());
     temp.Write("project/app.json", R"({"version": "1.0.0"})");
     temp.Write("project/lua/Main.lua", main);
+    temp.Write("project/lua/Logic/Game.lua", "Game = Game or {} function Game.OnInitOK() end");
     const std::string pack = std::string(PACKER) + " " + (temp / "project") + " " + (temp / "out");
     ASSERT_EQ(std::system(pack.c_str()), 0);
+    Testing::ChildProcess service({"/usr/bin/python3",
+                                   TEST_FOLDER "/../../../scripts/patch_service.py",
+                                   temp / "out/patch/Android", "60"});
+    const std::string webUrl = "http://127.0.0.1:" + service.ReadLine();
 
     const std::string log = temp / "player.log";
     Testing::ChildProcess player({"/bin/sh", "-c",
                                   std::string("exec ") + PLAYER + " --package " +
                                       (temp / "out/game.zip") + " --data " + (temp / "data") +
-                                      " --frames 1800 2>" + log});
+                                      " --meta WEB_URL=" + webUrl + " --frames 1800 2>" + log});
     std::size_t textEchoed = 0, binaryEchoed = 0;
     while (player.Running()) {
         Echo(text, textEchoed);

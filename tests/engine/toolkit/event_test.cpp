@@ -1,7 +1,7 @@
 #include "engine/base/declare.h"
 #include "engine/toolkit/event_system.h"
 #include "engine/toolkit/image.h"
-#include "engine/toolkit/selectable.h"
+#include "engine/toolkit/scroll_rect.h"
 #include "toolkit_test.h"
 
 namespace {
@@ -178,6 +178,17 @@ TEST_F(EventTest, AFailingHandlerIsLoggedAndTheOthersStillHear) {
     Click({500, 540});
     EXPECT_EQ(Read(), "a.enter a.down a.up a.click ");
     EXPECT_EQ(TakeErrors("a failed"), 4);
+}
+
+TEST_F(EventTest, AHandlerMayDestroyTheWholeScreen) {
+    const Ref<Button> button = Add<Image>("button")->Owner().AddComponent<Button>();
+    const Ref<ScrollRect> list = button->Owner().AddComponent<ScrollRect>();
+    list->content = &Rect("content", &button->Owner());
+    button->onClick.Add([&] { canvas->Owner().DestroyImmediate(); });
+    Click({960, 540});
+    EXPECT_FALSE(canvas);
+    Drag({960, 540}, {960, 600});
+    EXPECT_EQ(EventSystem::Pick({960, 540}), nullptr);
 }
 
 TEST_F(EventTest, AButtonFlattenedAlongZStillTakesItsClick) {

@@ -85,6 +85,22 @@ TEST_F(ToolkitLuaTest, AValidatorFromLuaDecidesWhatIsTyped) {
     EXPECT_EQ(Lua<std::string>("return ended"), "HI");
 }
 
+TEST_F(ToolkitLuaTest, AnAnchoredPositionTweensAndEndsWithItsLayout) {
+    Lua(R"(
+        local object = Engine.SceneObject.New("Moving")
+        layout = object:AddComponent(Engine.RectLayout)
+        tween = Engine.Tween.AnchorPos(layout, Engine.Vector2.New(100, -40), 0.5)
+    )");
+    Advance(0.25);
+    EXPECT_GT(Lua<double>("return layout.anchoredPosition.x"), 0);
+    Advance(0.5);
+    EXPECT_TRUE(Lua<bool>("return layout.anchoredPosition == Engine.Vector2.New(100, -40)"));
+    Lua("tween = Engine.Tween.AnchorPos(layout, Engine.Vector2.New(0, 0), 1)");
+    Lua("Engine.Object.Destroy(layout.sceneObject)");
+    Step(2);
+    EXPECT_FALSE(Lua<bool>("return tween.isActive"));
+}
+
 TEST_F(ToolkitLuaTest, BadSettingsFromLuaRaiseErrors) {
     EXPECT_THAT(
         LuaFailure("Engine.SceneObject.New('x'):AddComponent(Engine.Image).fillAmount = 'lots'"),

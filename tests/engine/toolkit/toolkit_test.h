@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/types.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/types.h"
 #include "engine/toolkit/ui_input.h"
@@ -11,7 +12,7 @@ namespace Testing {
 class ToolkitTest : public EngineTest {
 protected:
     explicit ToolkitTest(Declare more = [](Engine::Declarations&) {})
-        : EngineTest({Engine::DeclareToolkitTypes, more}) {
+        : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareToolkitTypes, more}) {
         Input().screenSize = {1920, 1080};
         canvas = Engine::SceneObject::Create("Canvas")->AddComponent<Engine::Canvas>();
     }

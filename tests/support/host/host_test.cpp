@@ -2,6 +2,7 @@
 
 #include "engine/audio/types.h"
 #include "engine/base/files.h"
+#include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/motion/types.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,8 @@ using namespace Corvane;
 HostTest::HostTest()
     : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes,
                   Engine::DeclareToolkitTypes, DeclareHostTypes}) {
+    // As in the player on a desktop, which plays Android with a stand-in activity.
+    Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});
 }
 

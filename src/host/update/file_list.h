@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane {
+
+/// One line of a "files.txt": a relative path, the file's MD5 (which is also its version), and
+/// perhaps its size.
+struct FileEntry {
+    std::string path;
+    std::string md5;
+    std::optional<std::int64_t> size;
+
+    bool IsScript() const;
+    /// Where it is kept in the data folder: scripts under their own path, every other file with
+    /// "_" and its MD5 after it, so that versions never meet.
+    std::string LocalPath(const std::string& dataPath) const;
+};
+
+/// A parsed "files.txt". Lines that are empty, hold only a CR, or name a path that leads out of
+/// the folder (absolute, ".."), or an MD5 that could not be part of a file name, are skipped. A
+/// later line with the same path replaces an earlier one.
+struct FileList {
+    std::vector<FileEntry> entries;  ///< In the order of their first lines.
+
+    /// Throws for a line of one field, or a size that is no decimal integer of 32 bits.
+    static FileList Parse(std::string_view text);
+
+    /// Path to MD5.
+    std::map<std::string, std::string> Versions() const;
+    std::int64_t SizeOf(const std::string& path) const;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,245 @@
+// The content update: channel info, the remote list, the MD5 check, confirmation and downloads.
+#include <cmath>
+
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/device/platform.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+#include "engine/transport/web_request.h"
+#include "host/build_settings.h"
+#include "host/content/provider_service.h"
+#include "host/content/resource_manager.h"
+#include "host/luautil/util.h"
+#include "host/native/web_service.h"
+#include "host/update/confirm_download.h"
+#include "host/update/game_manager.h"
+#include "host/update/hot_update_ui.h"
+
+namespace Corvane {
+namespace {
+
+using Engine::Value;
+using Engine::WebRequest;
+
+constexpr int downloaders = 5;
+
+/// A member of a reply, which must be of that kind.
+Value Member(const Value& object, const char* name, Value::Kind kind) {
+    const Value member = object.Is(Value::Kind::Table) ? object[name] : Value();
+    if (!member.Is(kind)) throw Engine::Error("the reply's \"{}\" is missing or mistyped", name);
+    return member;
+}
+
+/// The patch base URL that a channel-info reply names. Throws when the reply is unusable.
+std::string PatchUrl(const std::string& reply) {
+    const Value json = Engine::ParseJson(reply);
+    const Value code = Member(json, "code", Value::Kind::Number);
+    if (code.Number() != 200) throw Engine::Error("the reply's code is {}", code.ToString());
+    const Value data = Member(json, "data", Value::Kind::Table);
+    const std::string version = Engine::Launch::Current().version;
+    const std::string patchUrl = Member(data, "patchUrl", Value::Kind::Text).Text();
+    const std::string resUrl = Member(data, "resUrl", Value::Kind::Text).Text();
+    const Value reviewStatus = Member(data, "reviewStatus", Value::Kind::Bool);
+    const bool reviewing = reviewStatus.Flag() && resUrl == version;
+    Engine::Log::Info("appVer:{}", version);
+    Engine::Log::Info("resUrl:{}", resUrl);
+    Engine::Log::Info("reviewStatus:{}", reviewStatus.ToString());
+    Engine::Log::Info(reviewing ? "In Review" : "Not In Review");
+    const std::string base =
+        reviewing ? Member(data, "reviewPatchUrl", Value::Kind::Text).Text() : patchUrl;
+    // A server names it, so it may only lead to a patch server over http or https.
+    (void)Engine::WebRequest::Get(base + "/Android/files.txt");
+    return base + "/Android/";
+}
+
+/// The fallback patch host in place of the host, keeping the scheme, the port and the path.
+std::string WithFallbackHost(const std::string& url) {
+    const std::size_t start = url.find("://");
+    if (start == std::string::npos) return url;
+    const std::size_t hostStart = start + 3;
+    const std::size_t end = url.find_first_of(":/", hostStart);
+    const std::string host = url.substr(hostStart, end - hostStart);
+    return Engine::ReplaceAll(url, host, BuildSettings::patchHost);
+}
+
+}  // namespace
+
+Engine::TaskOf<std::string> GameManager::AskChannel() {
+    std::string weburl = Util::GetBGURL();
+    const std::string channel = Util::GetChannel();
+    weburl += "/openapi/channelinfo";
+    const std::string reqpms =
+        Engine::WriteJson(Engine::JsonObject({{"channel_key", Value(channel)}}));
+    while (true) {
+        const Engine::Ref<WebRequest> request =
+            WebRequest::Post(weburl, reqpms, "application/json");
+        request->Send();
+        co_await request;
+        const bool answered = request->GetResult() != WebRequest::Result::ConnectionError;
+        const std::string channeldata = answered ? request->Text() : "";
+        Engine::Log::Info("url:{}\nPostData:{}\ndownloadHandler.text:{}\nwebRequest.error:{}",
+                          weburl, reqpms, channeldata, request->ErrorText());
+        if (!channeldata.empty()) co_return channeldata;
+        Engine::Log::Info("can not connect BG server");
+        co_await Engine::Seconds(3);
+    }
+}
+
+Engine::TaskOf<std::string> GameManager::FetchList(std::string update_url) {
+    for (int tryTimes = 0;;) {
+        const Engine::Ref<WebRequest> request = WebRequest::Get(update_url + "files.txt");
+        request->Send();
+        co_await request;
+        if (request->GetResult() == WebRequest::Result::Success) {
+            const std::string filesText = request->Text();
+            Engine::Log::Info("filesText:{}", filesText);
+            co_return filesText;
+        }
+        co_await Engine::Seconds(3);
+        if (++tryTimes >= 3) {
+            update_url = WithFallbackHost(update_url);
+            Engine::Log::Info("updateurl:{}files.txt", update_url);
+        }
+    }
+}
+
+Engine::Task GameManager::OnUpdateResource() {
+    // Each run starts afresh.
+    confirmUpdate = false;
+    downloadedcount = 0;
+    check.reset();
+    asyndownload_list.clear();
+
+    const std::optional<std::string> packaged = ProviderService::Instance().ReadBytes("files.txt");
+    std::string str_files = packaged ? Engine::DecodeUtf8(*packaged) : "a|b|1";
+    if (packaged) Engine::Log::Info("str_files:{}", str_files);
+    FileList package;
+    try {
+        package = FileList::Parse(str_files);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("the package's files.txt: {}", error.what());
+        package = FileList::Parse("a|b|1");
+    }
+    org_file_dic = package.Versions();
+    ProviderService::Instance().setOrgFileDic(org_file_dic);
+
+    const std::string channeldata = co_await AskChannel();
+    std::string update_url;
+    try {
+        update_url = PatchUrl(channeldata);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("weburl {}/openapi/channelinfo  channeldata:{}", Util::GetBGURL(),
+                           channeldata);
+        Fail(error.what());
+        co_return;
+    }
+    Engine::Log::Info("updateurl:{}files.txt", update_url);
+
+    const std::string filesText = co_await FetchList(update_url);
+    FileList remote;
+    try {
+        remote = FileList::Parse(filesText);
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        co_return;
+    }
+    const std::string dataPath = Util::DataPath();
+    Engine::Files::CreateFolder(dataPath);
+    for (const FileEntry& entry : remote.entries) {
+        Engine::Files::CreateFolder(Engine::Files::FolderOf(entry.LocalPath(dataPath)));
+    }
+    ResourceManager::files_version_dic.clear();
+    for (const FileEntry& entry : remote.entries) {
+        ResourceManager::files_version_dic[entry.path] = entry.md5;
+    }
+    DropShadowingScripts(remote, dataPath);
+    std::vector<FileEntry> candidates;
+    for (const FileEntry& entry : remote.entries) {
+        const auto shipped = org_file_dic.find(entry.path);
+        if (shipped == org_file_dic.end() || shipped->second != entry.md5) {
+            candidates.push_back(entry);
+        }
+    }
+    Engine::Log::Info("文件校验中");
+    check = std::make_unique<Md5Check>(std::move(candidates), dataPath);
+    HotUpdateUI::UpdateText("检查资源中...");
+
+    std::optional<Md5Check::Outcome> outcome;
+    while (!(outcome = check->Take())) co_await Engine::Seconds(0.05);
+    check.reset();
+    if (!outcome->missing.empty()) {
+        if (outcome->size >= 1) {
+            const bool asked = ConfirmDownload::Show(
+                outcome->size, [this] { confirmUpdate = true; },
+                [] { Engine::Application::Quit(0); });
+            if (!asked) Engine::Log::Warning("there is no download dialog, so nobody is asked");
+            confirmUpdate = confirmUpdate || !asked;
+            while (!confirmUpdate) co_await Engine::Seconds(0.3);
+        }
+        if (!co_await Download(update_url, std::move(outcome->missing))) co_return;
+    } else {
+        Engine::Log::Info("OnResourceInited()");
+    }
+    try {
+        Engine::Files::Write(dataPath + "files.txt", filesText);
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        co_return;
+    }
+    OnResourceInited();
+}
+
+Engine::TaskOf<bool> GameManager::Download(std::string update_url, std::vector<FileEntry> files) {
+    std::vector<DownloadEntry> lists[downloaders];
+    const std::string dataPath = Util::DataPath();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileEntry& file = files[i];
+        lists[i % downloaders].push_back(
+            {update_url + file.path, file.LocalPath(dataPath), file.md5});
+    }
+    const int total = static_cast<int>(files.size());
+    // Shared with the downloaders, which may outlive this run.
+    struct Progress {
+        int done = 0;
+        std::optional<std::string> failure;
+    };
+    const auto progress = std::make_shared<Progress>();
+    for (auto& list : lists) {
+        const Engine::Ref<AsynDownloadMono> downloader = Owner().AddComponent<AsynDownloadMono>();
+        asyndownload_list.push_back(downloader);
+        downloader->DownLoadList(
+            std::move(list),
+            [progress, total] { HotUpdateUI::UpdateProcess(++progress->done, total); },
+            [progress](std::string problem) { progress->failure = std::move(problem); });
+    }
+    Engine::Log::Info("文件下载中");
+    while (progress->done < total && !progress->failure) co_await Engine::Seconds(0.1);
+    downloadedcount = progress->done;
+    if (progress->failure) {
+        for (const auto& downloader : asyndownload_list) {
+            if (downloader) downloader->Stop(true);
+        }
+        Fail(*progress->failure);
+        co_return false;
+    }
+    co_return true;
+}
+
+void GameManager::DropShadowingScripts(const FileList& remote, const std::string& dataPath) const {
+    for (const FileEntry& entry : remote.entries) {
+        const auto shipped = org_file_dic.find(entry.path);
+        if (!entry.IsScript() || shipped == org_file_dic.end() || shipped->second != entry.md5) {
+            continue;
+        }
+        const std::string local = entry.LocalPath(dataPath);
+        if (Engine::Files::IsFile(local)) {
+            Engine::Log::Info("the package holds {} again; the downloaded copy goes", entry.path);
+            Engine::Files::Remove(local);
+        }
+    }
+}
+
+}  // namespace Corvane
