@@ -6,6 +6,7 @@
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
 #include "host/core/object_pool.h"
+#include "host/core/panel_manager.h"
 #include "host/core/sound_manager.h"
 #include "host/core/start_up_command.h"
 #include "host/core/timer_manager.h"
@@ -24,6 +25,7 @@ void StartUpCommand::Execute(const Message&) {
     facade.RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
+    facade.AddManager<PanelManager>(std::string(ManagerName::Panel));
     facade.AddManager<SoundManager>(std::string(ManagerName::Sound));
     facade.AddManager<TimerManager>(std::string(ManagerName::Timer));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));

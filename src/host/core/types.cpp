@@ -7,6 +7,7 @@
 #include "host/core/lua_manager.h"
 #include "host/core/main.h"
 #include "host/core/object_pool.h"
+#include "host/core/panel_manager.h"
 #include "host/core/sound_manager.h"
 #include "host/core/timer_manager.h"
 
@@ -30,6 +31,11 @@ void DeclareManagers(Engine::Declarations& types) {
         .Method<&SoundManager::CanPlaySoundEffect>("CanPlaySoundEffect")
         .Method<&SoundManager::PlayBacksound>("PlayBacksound(name, canPlay)")
         .Method<&SoundManager::Play>("Play(clip, position)");
+
+    types.Class<PanelManager, Manager>("Corvane.PanelManager")
+        .Property<&PanelManager::Parent>("Parent")
+        .Method<&PanelManager::CreatePanel>("CreatePanel(name, func)")
+        .Method<&PanelManager::ClosePanel>("ClosePanel(name)");
 
     types.Class<ObjectPoolManager, Manager>("Corvane.ObjectPoolManager").Hidden();
 

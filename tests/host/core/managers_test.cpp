@@ -65,13 +65,14 @@ TEST_F(ManagersTest, TheStartUpAddsTheManagersInTheirOrder) {
     for (const Engine::Component* component : host->Components()) {
         names.push_back(component->GetType().name);
     }
-    EXPECT_THAT(names, testing::ElementsAre(
-                           "Engine.Transform", "Engine.AudioSource", "Corvane.LuaManager",
-                           "Corvane.SoundManager", "Corvane.TimerManager", "Corvane.NetworkManager",
-                           "Corvane.ResourceManager", "Corvane.ObjectPoolManager", "GameManager"));
+    EXPECT_THAT(names, testing::ElementsAre("Engine.Transform", "Engine.AudioSource",
+                                            "Corvane.LuaManager", "Corvane.PanelManager",
+                                            "Corvane.SoundManager", "Corvane.TimerManager",
+                                            "Corvane.NetworkManager", "Corvane.ResourceManager",
+                                            "Corvane.ObjectPoolManager", "GameManager"));
     EXPECT_EQ(Lua<std::string>("return Corvane.LuaHelper.GetSoundManager():ToString()"),
               Sound().ToString());
-    EXPECT_TRUE(Lua<bool>("return Corvane.LuaHelper.GetPanelManager() == nil"));
+    EXPECT_TRUE(Lua<bool>("return Corvane.LuaHelper.GetPanelManager() ~= nil"));
     EXPECT_TRUE(
         Lua<bool>("return Corvane.LuaHelper.GetType('Corvane.SoundManager') == "
                   "Corvane.SoundManager and Corvane.LuaHelper.GetType('Nope') == nil"));
