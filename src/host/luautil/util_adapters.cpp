@@ -15,6 +15,13 @@ LuaFunction Kept(LuaFunction luafunc) {
     return luafunc;
 }
 
+/// A host callback around a kept handle, so that releasing the handle reaches every copy, also
+/// those that went to Lua and back.
+template <class Argument>
+Engine::Callback<void(Argument)> Handler(LuaFunction luafunc) {
+    return [luafunc = Kept(luafunc)](Argument argument) { luafunc.Call(argument); };
+}
+
 /// Logs a Lua error with its message alone.
 template <class... Args>
 void CallGuarded(const LuaFunction& luafunc, const Args&... arguments) {
@@ -78,6 +85,36 @@ Engine::Callback<void(std::string, std::string, Engine::LogType)> ToLogCallback(
     return luafunc;
 }
 
+// A handler calls its kept Lua function, unguarded: an error goes to the gesture events, which
+// log it.
+GestureHandler GestorDragStartCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorDragCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorDragEndCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorTouchDownCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorTouchStartCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorTouchUpCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorSimpleTouchCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorPinchInCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+GestureHandler GestorPinchOutCallback(LuaFunction luafunc) {
+    return Handler<Engine::Gestures::Gesture>(luafunc);
+}
+
 Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc) {
     return [luafunc = Kept(luafunc)] { CallGuarded(luafunc); };
 }
@@ -87,11 +124,17 @@ Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc) {
 }
 
 Engine::Callback<void(float)> ToSliderChangeCallBack(LuaFunction luafunc) {
-    return Kept(luafunc);
+    if (!luafunc) {
+        Kept(luafunc);
+        return nullptr;
+    }
+    return Handler<float>(luafunc);
 }
 
 Validator ToInputFieldValidateFunc(LuaFunction luafunc) {
-    return Kept(luafunc);
+    return [luafunc = Kept(luafunc)](const std::string& text, int index, const std::string& added) {
+        return luafunc.Call<std::string>(text, index, added);
+    };
 }
 
 void RegisterSliderChangeFunc(Engine::Slider& slider, Engine::Callback<void(float)> func) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/log_messages.h"
+#include "engine/toolkit/gestures.h"
 
 namespace Engine {
 class InputField;
@@ -31,6 +32,18 @@ Engine::Callback<void(float)> ToFloatAction(LuaFunction luafunc);
 Engine::Callback<void(bool)> ToBoolAction(LuaFunction luafunc);
 Engine::Callback<void(std::string, std::string, Engine::LogType)> ToLogCallback(
     LuaFunction luafunc);
+/// Gesture handlers, kept, for the events of `Engine::Gestures`.
+using GestureHandler = Engine::Callback<void(Engine::Gestures::Gesture)>;
+GestureHandler GestorDragStartCallback(LuaFunction luafunc);
+GestureHandler GestorDragCallback(LuaFunction luafunc);
+GestureHandler GestorDragEndCallback(LuaFunction luafunc);
+GestureHandler GestorTouchDownCallback(LuaFunction luafunc);
+GestureHandler GestorTouchStartCallback(LuaFunction luafunc);
+GestureHandler GestorTouchUpCallback(LuaFunction luafunc);
+GestureHandler GestorSimpleTouchCallback(LuaFunction luafunc);
+GestureHandler GestorPinchInCallback(LuaFunction luafunc);
+GestureHandler GestorPinchOutCallback(LuaFunction luafunc);
+
 /// Kept and guarded.
 Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc);
 Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc);

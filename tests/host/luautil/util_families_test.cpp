@@ -6,6 +6,7 @@
 #include "engine/base/archive.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/input_field.h"
+#include "engine/toolkit/ui_input.h"
 #include "host/core/lua_manager.h"
 #include "host/luautil/util_adapters.h"
 #include "host/luautil/util_scene.h"
@@ -71,6 +72,31 @@ TEST_F(UtilFamiliesTest, KeptHandlesAreReleasedTogether) {
     Lua("guarded = Util.ToTweenCallback(function() error('tween failed', 0) end); guarded()");
     EXPECT_EQ(TakeErrors("tween failed"), 1);
     EXPECT_TRUE(Lua<bool>("return Util.ToSliderChangeCallBack(nil) == nil"));
+}
+
+TEST_F(UtilFamiliesTest, GestureHandlersFromLuaHearTheirGestureUntilDisposed) {
+    Lua(R"(
+        local G = Engine.Gestures
+        G.onTouchStart:AddListener(Util.GestorTouchStartCallback(function(g)
+            hear('start:' .. g.fingerCount .. '@' .. g.position.x) end))
+        G.onSimpleTap:AddListener(Util.GestorSimpleTouchCallback(function(g) hear('tap') end))
+        G.onDragStart:AddListener(Util.GestorDragStartCallback(function(g) hear('drag') end))
+    )");
+    auto& input = Engine::UiInput::Manual();
+    input.Press({50, 60});
+    Step();
+    input.Release();
+    Step();
+    EXPECT_EQ(Heard(), "start:1@50 tap ");
+    Lua("Util.DisposeFunctions()");
+    Lua("Engine.Gestures.onTouchUp:AddListener(Util.GestorTouchUpCallback(function() hear('up') "
+        "end))");
+    input.Press({50, 60});
+    Step();
+    input.Release();
+    Step();
+    EXPECT_EQ(Heard(), "up ") << "a handler made after the disposal works";
+    EXPECT_EQ(TakeErrors("released"), 2) << "those made before report the released handle";
 }
 
 TEST_F(UtilFamiliesTest, InputFieldsAndSlidersTakeLuaCallbacks) {
