@@ -4,6 +4,7 @@
 #include "engine/device/low_memory.h"
 #include "engine/device/platform.h"
 #include "engine/device/settings.h"
+#include "engine/device/web_view.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,14 @@ Ref<EventView> LowMemoryView() {
 }  // namespace
 
 void DeclareDeviceTypes(Declarations& types) {
+    types.Class<WebView>("Engine.WebView")
+        .Static<&WebView::Create>("New")
+        .Field<&WebView::onPageStarted>("onPageStarted")
+        .Field<&WebView::onShouldClose>("onShouldClose")
+        .Property<&WebView::Url>("url")
+        .Property<&WebView::IsOpen>("isOpen")
+        .Method<&WebView::Load>("Load(url)")
+        .Method<&WebView::RequestClose>("RequestClose");
     types.Module("Engine.Application").StaticProperty<&LowMemoryView>("lowMemory");
     types.Module("Engine.Application")
         .StaticProperty<&Version>("version")

@@ -47,6 +47,8 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
         .Static<&U::GestorPinchOutCallback>("GestorPinchOutCallback(luafunc)")
         .Static<&U::ToTweenCallback>("ToTweenCallback(luafunc)")
         .Static<&U::ToSliderEvent>("ToSliderEvent(luafunc)")
+        .Static<&U::ToOnPageStarted>("ToOnPageStarted(luafunc)")
+        .Static<&U::ToShouldCloseDelegate>("ToShouldCloseDelegate(luafunc)")
         .Static("ToSliderChangeCallBack(luafunc)",
                 [](Engine::LuaFunction luafunc) -> std::optional<Engine::Callback<void(float)>> {
                     auto callback = U::ToSliderChangeCallBack(luafunc);

@@ -123,6 +123,20 @@ Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc) {
     return luafunc;
 }
 
+Engine::Callback<void(Engine::Ref<Engine::WebView>, std::string)> ToOnPageStarted(
+    LuaFunction luafunc) {
+    return [luafunc](const Engine::Ref<Engine::WebView>& view, const std::string& url) {
+        CallGuarded(luafunc, view, url);
+    };
+}
+
+Engine::Callback<bool(Engine::Ref<Engine::WebView>)> ToShouldCloseDelegate(LuaFunction luafunc) {
+    return [luafunc](const Engine::Ref<Engine::WebView>& view) {
+        CallGuarded(luafunc, view);
+        return true;
+    };
+}
+
 Engine::Callback<void(float)> ToSliderChangeCallBack(LuaFunction luafunc) {
     if (!luafunc) {
         Kept(luafunc);

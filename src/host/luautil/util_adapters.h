@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/device/web_view.h"
 #include "engine/scene/log_messages.h"
 #include "engine/toolkit/gestures.h"
 
@@ -47,6 +48,10 @@ GestureHandler GestorPinchOutCallback(LuaFunction luafunc);
 /// Kept and guarded.
 Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc);
 Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc);
+/// Guarded, both; the close handler answers yes whatever Lua does.
+Engine::Callback<void(Engine::Ref<Engine::WebView>, std::string)> ToOnPageStarted(
+    LuaFunction luafunc);
+Engine::Callback<bool(Engine::Ref<Engine::WebView>)> ToShouldCloseDelegate(LuaFunction luafunc);
 /// Kept; nothing for nil.
 Engine::Callback<void(float)> ToSliderChangeCallBack(LuaFunction luafunc);
 /// Kept: Lua gives what to insert for the text so far, the index and the character.

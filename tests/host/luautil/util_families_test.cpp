@@ -99,6 +99,21 @@ TEST_F(UtilFamiliesTest, GestureHandlersFromLuaHearTheirGestureUntilDisposed) {
     EXPECT_EQ(TakeErrors("released"), 2) << "those made before report the released handle";
 }
 
+TEST_F(UtilFamiliesTest, TheWebViewStandInStartsPagesAndClosesWhateverLuaSays) {
+    Lua(R"(
+        view = Engine.WebView.New()
+        view.onPageStarted = Util.ToOnPageStarted(function(v, url) hear('started:' .. url) end)
+        view.onShouldClose = Util.ToShouldCloseDelegate(function(v) error('refused', 0) end)
+        view:Load('https://example.invalid/help')
+    )");
+    EXPECT_EQ(Heard(), "");
+    Step();
+    EXPECT_EQ(Heard(), "started:https://example.invalid/help ");
+    Lua("view:RequestClose()");
+    EXPECT_EQ(TakeErrors("refused"), 1);
+    EXPECT_FALSE(Lua<bool>("return view.isOpen")) << "the handler answers yes after an error";
+}
+
 TEST_F(UtilFamiliesTest, InputFieldsAndSlidersTakeLuaCallbacks) {
     const Ref<Engine::InputField> field =
         SceneObject::Create("field")->AddComponent<Engine::InputField>();
