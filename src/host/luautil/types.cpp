@@ -75,6 +75,7 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
             "Parabola(start, end, height, t)")
         .Static<static_cast<Vector2 (*)(Vector2, Vector2, float, float)>(&U::Parabola)>(
             "Parabola(start, end, height, t)")
+        .Static<&U::FixAnimationFrame>("FixAnimationFrame(animator)")
         .Static<&U::DoPartial>("DoPartial(transform, start, end, height, t)")
         .Static<&U::TwirlaTo>("TwirlaTo(from, to, time, luafunc, onend)")
         .Static("CreatePrefabWithEditorEnv(path)", [](const std::string&) { return Value(); })

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/motion/motion.h"
 #include "engine/scene/behaviour.h"
 #include "host/luautil/util_scene.h"
@@ -71,6 +72,16 @@ void SetBehaviorEnable(Engine::Behaviour& behaviour, bool enabled) {
 
 void SetMonoState(Engine::Behaviour& behaviour, bool enabled) {
     behaviour.SetEnabled(enabled);
+}
+
+void FixAnimationFrame(Engine::Animator& animator) {
+    animator.SetEnabled(false);
+    animator.Evaluate(0);
+    Engine::Log::Info("FixAnimationFrame");
+    const Engine::WeakRef<Engine::Animator> held = &animator;
+    Engine::Sequence::Start()->AppendInterval(0).AppendCallback([held] {
+        if (held) held->SetEnabled(true);
+    });
 }
 
 Engine::Vector3 Parabola(Engine::Vector3 start, Engine::Vector3 end, float height, float t) {

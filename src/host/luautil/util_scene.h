@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/function.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/behaviour.h"
 
@@ -26,6 +27,10 @@ void ClearChild(const Engine::Ref<Engine::Transform>& transform);
 void ModifyLayer(Engine::Transform& transform, int layer);
 void SetBehaviorEnable(Engine::Behaviour& behaviour, bool enabled);
 void SetMonoState(Engine::Behaviour& behaviour, bool enabled);
+
+/// Applies the animator's pose now, while it is disabled, and enables it again when the tweens
+/// next play.
+void FixAnimationFrame(Engine::Animator& animator);
 
 /// The point at `t` of a jump of `height` from `start` to `end`, in single precision. Only the
 /// straight part is clamped to 0 .. 1, so beyond it the path falls away.

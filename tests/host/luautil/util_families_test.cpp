@@ -209,6 +209,27 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
     EXPECT_THAT(LuaFailure("Util.NewObjectByType(Engine.Transform)"), HasSubstr("constructor"));
 }
 
+TEST_F(UtilFamiliesTest, AFixedAnimationFrameShowsThePoseAndPlaysOnAfterwards) {
+    Lua(R"(
+        local clip = Engine.AnimationClip.New()
+        clip.curves = {{component = 'Engine.Transform', property = 'localPosition', axis = 0,
+                        keys = {{time = 0, value = 3}, {time = 1, value = 13}}}}
+        local controller = Engine.AnimatorController.New()
+        controller.states = {{name = 'move', clip = clip}}
+        hero = Engine.SceneObject.New('hero')
+        animator = hero:AddComponent(Engine.Animator)
+        animator.controller = controller
+        animator.enabled = false
+        Util.FixAnimationFrame(animator)
+    )");
+    EXPECT_FLOAT_EQ(Lua<float>("return hero.transform.localPosition.x"), 3);
+    EXPECT_FALSE(Lua<bool>("return animator.enabled"));
+    EXPECT_EQ(Logged("FixAnimationFrame"), 1);
+    Step(3);
+    EXPECT_TRUE(Lua<bool>("return animator.enabled"));
+    EXPECT_GT(Lua<float>("return hero.transform.localPosition.x"), 3);
+}
+
 TEST_F(UtilFamiliesTest, ParabolasAndTweensReportedToLua) {
     for (const char* claim : {
              "Util.Parabola(V(0, 0, 0), V(2, 0, 4), 2, 0) == V(0, 0, 0)",
