@@ -35,6 +35,12 @@ void MessageAlone(const std::exception& error) {
 void LuaDelegateBehavior::Set(LuaFunction& field, LuaFunction given) {
     if (given) luaFunctions.push_back(given);
     field = std::move(given);
+    WakeSteps();
+}
+
+void LuaDelegateBehavior::WakeSteps() {
+    // Each per-frame step leaves its list while it has no handle, and comes back here.
+    for (const Step step : {Step::FixedUpdate, Step::Update, Step::LateUpdate}) JoinStep(step);
 }
 
 void LuaDelegateBehavior::InitDelegate(LuaFunction onstart, LuaFunction onupdate,
@@ -42,6 +48,7 @@ void LuaDelegateBehavior::InitDelegate(LuaFunction onstart, LuaFunction onupdate
     _onstart = std::move(onstart);
     _onupdate = std::move(onupdate);
     _ondestroy = std::move(ondestroy);
+    WakeSteps();
 }
 
 void LuaDelegateBehavior::Start() {
@@ -57,16 +64,19 @@ void LuaDelegateBehavior::OnDisable() {
 }
 
 void LuaDelegateBehavior::Update() {
+    if (!_onupdate) return SkipStep(Step::Update);
     CallGuarded(
         _onupdate, [](const std::exception& error) { Info("e.Message:{}", error.what()); },
         Owner());
 }
 
 void LuaDelegateBehavior::FixedUpdate() {
+    if (!_onfixupdate) return SkipStep(Step::FixedUpdate);
     CallGuarded(_onfixupdate, MessageAlone, Owner());
 }
 
 void LuaDelegateBehavior::LateUpdate() {
+    if (!_onlastupdate) return SkipStep(Step::LateUpdate);
     CallGuarded(_onlastupdate, MessageAlone, Owner());
 }
 

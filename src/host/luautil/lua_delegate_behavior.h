@@ -84,6 +84,7 @@ public:
 
 private:
     void Set(LuaFunction& field, LuaFunction given);
+    void WakeSteps();
 
     void Awake() override { isAwaked = true; }
     void Start() override;
