@@ -6,6 +6,7 @@
 #include "engine/base/types.h"
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
+#include "engine/render/types.h"
 #include "engine/scene/types.h"
 #include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
@@ -21,6 +22,7 @@ void DeclareEverything() {
     Engine::DeclareAssetTypes(types);
     Engine::DeclareTransportTypes(types);
     Engine::DeclareMotionTypes(types);
+    Engine::DeclareRenderTypes(types);
     Engine::DeclareToolkitTypes(types);
     Engine::DeclareAudioTypes(types);
     Corvane::DeclareHostTypes(types);

@@ -13,6 +13,8 @@
 #include "engine/base/log.h"
 #include "engine/device/activity.h"
 #include "engine/device/package.h"
+#include "engine/device/window.h"
+#include "engine/render/capture.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
@@ -20,6 +22,18 @@
 namespace {
 
 std::atomic<bool> interrupted = false;
+
+/// Without a display the game is still drawn, as with --headless.
+void OpenWindow(const App::Options& options) {
+    Engine::Window::Options window{options.width, options.height, options.headless};
+    try {
+        Engine::Window::Open(window);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("{}; drawing without a window", error.what());
+        window.headless = true;
+        Engine::Window::Open(window);
+    }
+}
 
 /// Frames follow each other at the target rate, or at once with a fixed step.
 int Play(const App::Options& options) {
@@ -41,6 +55,9 @@ int Play(const App::Options& options) {
         Engine::Frame::Step(seconds);
         if (interrupted) Engine::Application::Quit(130);
         if (Engine::Application::ExitStatus()) break;
+    }
+    if (!options.screenshot.empty()) {
+        Engine::Guard([&] { Engine::ScreenCapture::Save(options.screenshot); });
     }
     Engine::Application::Shutdown();
     return Engine::Application::ExitStatus().value_or(0);
@@ -74,5 +91,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { interrupted = true; });
     std::signal(SIGTERM, [](int) { interrupted = true; });
     App::DeclareEverything();
+    OpenWindow(options);
     return Play(options);
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,19 @@ std::string DefaultDataPath() {
     }
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/corvane";
+}
+
+void ReadSize(const std::string& size, Options& options) {
+    int width = 0, height = 0;
+    char separator = 0, rest = 0;
+    const bool read =
+        std::sscanf(size.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) == 3 &&
+        (separator == 'x' || separator == 'X');
+    if (!read || width < 1 || height < 1 || width > 8192 || height > 8192) {
+        throw Engine::Error("--size wants WxH, each from 1 to 8192, not {}", size);
+    }
+    options.width = width;
+    options.height = height;
 }
 
 }  // namespace
@@ -38,6 +52,10 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& exit) {
     app.add_flag("--fixed-step", options.fixedStep, "Frames follow at once, each 1/60 s");
     app.add_option("--frames", options.frames, "End after this many frames")
         ->check(CLI::PositiveNumber);
+    std::string size;
+    app.add_option("--size", size, "WxH: the screen size; the window can be resized");
+    app.add_flag("--headless", options.headless, "No window; the game is still drawn");
+    app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -51,6 +69,7 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& exit) {
         }
         options.metadata[entry.substr(0, equals)] = entry.substr(equals + 1);
     }
+    if (!size.empty()) ReadSize(size, options);
     if (options.data.empty()) options.data = DefaultDataPath();
     options.data = std::filesystem::absolute(options.data).lexically_normal().generic_string();
     while (options.data.size() > 1 && options.data.ends_with('/')) options.data.pop_back();

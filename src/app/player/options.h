@@ -16,6 +16,9 @@ struct Options {
     Engine::Platform platform = Engine::Platform::Android;
     bool fixedStep = false;
     std::optional<int> frames;
+    int width = 1280, height = 720;
+    bool headless = false;
+    std::string screenshot;  ///< Where the last frame goes as a PNG; empty for nowhere.
 };
 
 /// Throws `CLI::ParseError` for what CLI11 can tell, and `Engine::Error` for the rest; `exit` is

@@ -1,8 +1,10 @@
 #include "engine/device/types.h"
 
 #include "engine/base/declare.h"
+#include "engine/device/input.h"
 #include "engine/device/low_memory.h"
 #include "engine/device/platform.h"
+#include "engine/device/screen.h"
 #include "engine/device/settings.h"
 #include "engine/device/web_view.h"
 
@@ -50,6 +52,25 @@ void DeclareDeviceTypes(Declarations& types) {
                 [](const std::string& key, std::optional<std::string> fallback) {
                     return Settings::GetString(key, fallback.value_or(""));
                 });
+
+    types.Module("Engine.Screen")
+        .StaticProperty<&Screen::Width>("width")
+        .StaticProperty<&Screen::Height>("height");
+
+    types.Module("Engine.Input")
+        .StaticProperty<&Input::PointerPosition>("mousePosition")
+        .StaticProperty<&Input::TouchCount>("touchCount")
+        .Static("GetMouseButton(button)",
+                [](std::optional<int> button) { return Input::IsPointerHeld(button.value_or(0)); })
+        .Static(
+            "GetMouseButtonDown(button)",
+            [](std::optional<int> button) { return Input::WasPointerPressed(button.value_or(0)); })
+        .Static(
+            "GetMouseButtonUp(button)",
+            [](std::optional<int> button) { return Input::WasPointerReleased(button.value_or(0)); })
+        .Static("GetKey(name)", [](const std::string& key) { return Input::IsKeyHeld(key); })
+        .Static("GetKeyDown(name)",
+                [](const std::string& key) { return Input::WasKeyPressed(key); });
 }
 
 }  // namespace Engine

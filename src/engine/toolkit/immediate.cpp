@@ -68,6 +68,7 @@ Style& CurrentStyle() {
 }
 
 void Label(Rect rect, std::string_view text) {
+    // A debug view may be the only UI there is; its pointers are read with the frame's UI events.
     Ui::JoinFrame();
     AddText(rect, text, TextAnchor::UpperLeft);
 }

@@ -6,8 +6,10 @@
 #include "engine/base/text.h"
 #include "engine/device/package.h"
 #include "engine/device/platform.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/singleton.h"
 #include "host/content/provider_service.h"
+#include "host/content/read_request.h"
 #include "host/luautil/util.h"
 
 namespace Corvane {
@@ -65,6 +67,37 @@ void FileUtil::LoadFile(const std::string& name, Engine::LuaFunction func) {
     const std::string path = PathOf(name);
     const std::string text = Engine::Files::IsFile(path) ? Engine::Files::ReadText(path) : "";
     if (func) func.Call(text);
+}
+
+void FileUtil::LoadLocalImageFromUrl(const std::string& name, Engine::LuaFunction func) {
+    StartTask(LoadLocalImage(name, std::move(func)));
+}
+
+Engine::Task FileUtil::LoadLocalImage(std::string name, Engine::LuaFunction func) {
+    const std::string path = FilePathURL() + name;
+    if (!Engine::Files::IsFile(path)) {
+        if (func) func.Call();
+        co_return;
+    }
+    const Engine::Ref<ReadRequest> request = ReadRequest::Start(path);
+    co_await request;
+    Engine::Ref<Engine::Sprite> sprite;
+    if (request->Error().empty()) {
+        try {
+            const Engine::Ref<Engine::Texture> texture = Engine::Texture::Decode(request->Bytes());
+            sprite = Engine::Sprite::Create(
+                texture, Engine::Rect{0, 0, float(texture->Width()), float(texture->Height())},
+                Engine::Vector2{0, 0});
+        } catch (const std::exception& error) {
+            Engine::Log::Warning("{} is no image: {}", path, error.what());
+        }
+    }
+    if (!func) co_return;
+    if (sprite) {
+        func.Call(sprite);
+    } else {
+        func.Call();
+    }
 }
 
 }  // namespace Corvane

@@ -29,9 +29,14 @@ public:
     std::string LoadFileInPackage(const std::string& filename);
     /// Calls `func` with the file's text, or "" when there is no such file, before it returns.
     void LoadFile(const std::string& name, Engine::LuaFunction func);
+    /// Reads an image file over frames and calls `func` once with a sprite of all of it, pivot at
+    /// the lower left; without arguments when the file is no image, and within the call when
+    /// there is no such file. Nothing is called once this component is destroyed.
+    void LoadLocalImageFromUrl(const std::string& name, Engine::LuaFunction func);
 
 private:
     void Awake() override;
+    Engine::Task LoadLocalImage(std::string name, Engine::LuaFunction func);
 };
 
 }  // namespace Corvane

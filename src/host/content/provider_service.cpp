@@ -3,7 +3,10 @@
 #include "engine/base/error.h"
 #include "engine/base/global.h"
 #include "engine/device/package.h"
+#include "engine/device/platform.h"
 #include "engine/scene/singleton.h"
+#include "engine/toolkit/immediate.h"
+#include "host/native/native_center.h"
 
 namespace Corvane {
 
@@ -13,6 +16,14 @@ ProviderService& ProviderService::Instance() {
 
 void ProviderService::Awake() {
     Engine::Scene::KeepAcrossScenes(Owner());
+}
+
+void ProviderService::Update() {
+    if (Engine::Launch::Current().platform != Engine::Platform::Editor) return;
+    // 100 x 50 pixels, 10 from the left edge, its top 60 above the bottom edge.
+    if (Engine::Immediate::Button({10, 10, 100, 50}, "UICloseAll")) {
+        NativeCenter::Instance().OnMsg(R"({"cmd":"UICloseAll"})");
+    }
 }
 
 std::optional<std::string> ProviderService::ReadBytes(const std::string& fileName) const {

@@ -25,6 +25,8 @@ public:
 
 private:
     void Awake() override;
+    /// In the editor, a button that sends the native layer's "UICloseAll" as if it came from it.
+    void Update() override;
 
     std::optional<std::map<std::string, std::string>> org_file_dic;
 };

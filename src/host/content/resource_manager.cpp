@@ -33,9 +33,9 @@ void ResourceManager::Initialize() {
     }
 }
 
-void ResourceManager::ReadNameMap(const Bundle& map) {
+void ResourceManager::ReadNameMap(Bundle& map) {
     const Ref<Engine::TextAsset> text =
-        const_cast<Bundle&>(map).LoadAsset<Engine::TextAsset>(Engine::BundleNaming::nameMapAsset);
+        map.LoadAsset<Engine::TextAsset>(Engine::BundleNaming::nameMapAsset);
     if (!text) throw Engine::Error("the bundle {} has no name map", map.Name());
     const Engine::Value parsed = Engine::ParseJson(text->Text());
     if (!parsed.Is(Engine::Value::Kind::Table)) {

@@ -11,6 +11,7 @@
 #include "engine/base/function.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/table.h"
+#include "engine/render/sprite.h"
 #include "host/core/base.h"
 
 namespace Corvane {
@@ -71,6 +72,10 @@ public:
     Engine::Ref<T> LoadAsset(const std::string& abname, const std::string& assetname) {
         return LoadAsset(abname, assetname, Engine::TypeOf<T>()).template As<T>();
     }
+    Engine::Ref<Engine::Sprite> LoadSpriteAsset(const std::string& abName,
+                                                const std::string& assetname) {
+        return LoadAsset<Engine::Sprite>(abName, assetname);
+    }
     /// Calls `func` once with the assets that loaded, in order, then releases it.
     void LoadPrefab(const std::string& abName, const std::vector<std::string>& assetNames,
                     Engine::LuaFunction func);
@@ -117,7 +122,7 @@ private:
     const Engine::BundleManifest& Manifest() const;
     /// The dependencies in the manifest's order, then the bundle.
     std::vector<std::string> LoadList(const std::string& abname) const;
-    void ReadNameMap(const Engine::Bundle& map);
+    void ReadNameMap(Engine::Bundle& map);
     /// A request of a preload that may serve a load: not one whose bundle is closed by now.
     Engine::Ref<Engine::BundleRequest> SharedRequest(const std::string& abname) const;
 

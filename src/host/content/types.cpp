@@ -24,6 +24,7 @@ void DeclareResourceManager(Engine::Declarations& types) {
         .Method<&R::LoadAssetBundleAsync>("LoadAssetBundleAsync(abname)")
         .Method<&R::GetNameFromPath>("GetNameFromPath(pathname)")
         .Method<&R::GetNamesFromPathPrefix>("GetNamesFromPathPrefix(pathPrefix)")
+        .Method<&R::LoadSpriteAsset>("LoadSpriteAsset(abName, assetname)")
         .Method<&R::LoadPrefab>("LoadPrefab(abName, assetNames, func)")
         .Method<&R::IsAssetExist>("IsAssetExist(abname, assetname, _type)")
         .Method<&R::PreloadABList>("PreloadABList(threadcount, LuaT, _onprocess, _onend)")
@@ -55,7 +56,8 @@ void DeclareFileUtil(Engine::Declarations& types) {
         .Method<static_cast<void (F::*)(const Engine::Bytes&, const std::string&)>(&F::SaveFile)>(
             "SaveFile(data, name)")
         .Method<&F::LoadFileInPackage>("LoadFileInPackage(filename)")
-        .Method<&F::LoadFile>("LoadFile(name, func)");
+        .Method<&F::LoadFile>("LoadFile(name, func)")
+        .Method<&F::LoadLocalImageFromUrl>("LoadLocalImageFromUrl(name, func)");
 }
 
 }  // namespace

@@ -251,6 +251,7 @@ void DeclareLuautilTypes(Engine::Declarations& types) {
         .Static<&U::TableToDic>("TableToDic(table)")
         .Static<&U::DoDecompress>("DoDecompress(bytes)")
         .Static<&U::Decompress>("Decompress(bytes)")
+        .Static<&U::RequestImageFromUrl>("RequestImageFromUrl(url, luafunc)")
         .Static("CreateHttpDelegate(url, posts, headers, luafunc, body)",
                 [](const std::string& url, const std::string& posts, const Engine::Table& headers,
                    const Engine::LuaFunction& luafunc, std::optional<Engine::Bytes>) {

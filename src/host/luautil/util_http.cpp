@@ -1,6 +1,8 @@
 #include "host/luautil/util_http.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/transport/web_request.h"
 #include "host/core/main.h"
@@ -29,7 +31,30 @@ Engine::Task Post(Engine::Ref<Engine::WebRequest> request, std::string url, std:
     request->Destroy();
 }
 
+Engine::Task Picture(Engine::Ref<Engine::WebRequest> request, Engine::LuaFunction luafunc) {
+    request->Send();
+    co_await request;
+    if (request->GetResult() != Engine::WebRequest::Result::Success) {
+        Engine::Log::Info(request->ErrorText());
+        co_return;
+    }
+    Engine::Ref<Engine::Texture> texture;
+    try {
+        texture = Engine::Texture::Decode(request->Data());
+    } catch (const std::exception& error) {
+        Engine::Log::Info("{} is no picture: {}", request->Url(), error.what());
+        co_return;
+    }
+    const Engine::Ref<Engine::Sprite> sprite = Engine::Sprite::Create(texture);
+    luafunc.Call(texture, sprite);
+    luafunc.Release();
+}
+
 }  // namespace
+
+void RequestImageFromUrl(const std::string& url, const Engine::LuaFunction& luafunc) {
+    Host().StartTask(Picture(Engine::WebRequest::Get(url), luafunc));
+}
 
 void CreateHttpDelegate(const std::string& url, const std::string& posts,
                         const Engine::Table& headers, const Engine::LuaFunction& luafunc) {

@@ -12,4 +12,8 @@ namespace Corvane::Util {
 void CreateHttpDelegate(const std::string& url, const std::string& posts,
                         const Engine::Table& headers, const Engine::LuaFunction& luafunc);
 
+/// Downloads a picture and hands `luafunc` its texture and a sprite of the whole of it, centred.
+/// A failure is logged, and `luafunc` is not called.
+void RequestImageFromUrl(const std::string& url, const Engine::LuaFunction& luafunc);
+
 }  // namespace Corvane::Util

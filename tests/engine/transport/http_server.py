@@ -1,9 +1,22 @@
 """A scripted HTTP server on a free loopback port, which it prints; it ends by itself."""
 import http.server
 import json
+import struct
+import zlib
 import sys
 import threading
 import time
+
+
+def png(width, height):
+    """A picture of that size, red on the left half and blue on the right."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"".join(b"\xff\0\0\xff" if x < width // 2 else b"\0\0\xff\xff"
+                                      for x in range(width)) for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -23,6 +36,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         if self.path == "/text":
             self.reply(200, "你好, world".encode())
+        elif self.path == "/picture":
+            self.reply(200, png(4, 2), [("Content-Type", "image/png")])
         elif self.path == "/redirect":
             self.reply(302, b"", [("Location", "/text")])
         elif self.path == "/redirect-file":

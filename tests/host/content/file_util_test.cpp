@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/base/files.h"
+#include "engine/render/texture.h"
 #include "host/content/file_util.h"
 #include "support/host/host_test.h"
 
@@ -38,6 +39,30 @@ TEST_F(FileUtilTest, SavesAndLoadsTheScriptsOwnFiles) {
     EXPECT_EQ(Logged(temp / "data//a.txt"), 1);
     EXPECT_EQ(Lua<std::string>("return files:LoadFileInPackage('texts/hello.txt')"), "你好");
     EXPECT_EQ(Lua<bool>("return Corvane.FileUtil.Instance == files"), true);
+}
+
+TEST_F(FileUtilTest, TurnsALocalPictureIntoASprite) {
+    Engine::Files::Write(Saved("pic.png"), Engine::Texture::Create(3, 5)->EncodeToPng());
+    Engine::Files::Write(Saved("bad.png"), "no picture");
+    Lua(R"(
+        heard = {}
+        local function hear(what)
+            return function(sprite)
+                local shape = sprite and sprite.rect.width .. 'x' .. sprite.rect.height .. '@' ..
+                    sprite.pivot.x .. ',' .. sprite.pivot.y or 'none'
+                heard[#heard + 1] = what .. ':' .. shape
+            end
+        end
+        files:LoadLocalImageFromUrl('missing.png', hear('missing'))
+        files:LoadLocalImageFromUrl('bad.png', hear('bad'))
+        files:LoadLocalImageFromUrl('pic.png', hear('pic'))
+    )");
+    EXPECT_EQ(Lua<std::string>("return table.concat(heard, ' ')"), "missing:none")
+        << "only a missing file is answered at once";
+    ASSERT_TRUE(StepUntil([&] { return Lua<int>("return #heard") == 3; }));
+    Step(3);
+    EXPECT_EQ(Lua<std::string>("return table.concat(heard, ' ')"),
+              "missing:none bad:none pic:3x5@0,0");
 }
 
 TEST_F(FileUtilTest, WhatCannotBeDoneIsAnErrorToLua) {

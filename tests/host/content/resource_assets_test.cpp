@@ -51,6 +51,21 @@ TEST_F(ResourceAssetsTest, ADeadEntryIsLoadedAgain) {
     EXPECT_TRUE(rm.IsAssetExist("common", "words", "Engine.TextAsset"));
 }
 
+TEST_F(ResourceAssetsTest, ASpriteAndTheBaseTypeAreTwoLoadsOfOnePicture) {
+    EXPECT_EQ(Lua<std::string>(R"(
+        local sprite = rm:LoadSpriteAsset('Icons', 'badge')
+        assert(rm:LoadSpriteAsset('icons', 'badge') == sprite)
+        local loaded
+        rm:LoadPrefab('icons', {'badge'}, function(assets) loaded = assets[1] end)
+        return sprite.texture.width .. ' ' .. tostring(loaded ~= sprite)
+    )"),
+              "4 true");
+    EXPECT_TRUE(Resources().IsAssetExist("icons", "badge", "Engine.Sprite"));
+    EXPECT_TRUE(Resources().IsAssetExist("icons", "badge", "Engine.Object"));
+    EXPECT_TRUE(Lua("return rm:LoadSpriteAsset('icons', 'star')").IsNil()) << "a text is no sprite";
+    EXPECT_EQ(TakeErrors("LoadAsset null retry abname: icons assetname: star"), 1);
+}
+
 TEST_F(ResourceAssetsTest, PrefabsReachLuaOnceWithoutTheMissingOnes) {
     EXPECT_EQ(Lua<std::string>(R"(
         local calls, names = 0, {}

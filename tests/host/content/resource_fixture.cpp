@@ -3,6 +3,7 @@
 #include "engine/assets/content_builder.h"
 #include "engine/base/declare.h"
 #include "engine/base/md5.h"
+#include "engine/render/texture.h"
 #include "host/core/facade.h"
 #include "host/luautil/util.h"
 
@@ -16,6 +17,7 @@ ResourceTest::ResourceTest() {
     Put("Common/words.txt", "hello");
     Put("Common/notes.txt", "notes");
     Put("Icons/star.txt", "star");
+    Put("Icons/badge.png", Engine::Texture::Create(4, 2)->EncodeToPng());
     Put("Lone/lone.txt", "lone");
     Put("Tips/tip.txt", "tip");
     Put("Hud/hud.asset", R"({"type": "Test.Sheet", "uses": ["@common:words", "@icons:star"]})");

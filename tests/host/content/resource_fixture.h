@@ -13,7 +13,8 @@ struct Sheet final : Engine::Asset {
 
 /// A project of six content folders, built for real and shipped in the package, with every file
 /// in the version table. "hud" needs "common" and "icons", "menu" needs "common"; "common",
-/// "icons", "lone" and "tips" need nothing. The manager is `rm` in Lua once the host has started.
+/// "icons", "lone" and "tips" need nothing; "icons" has the picture "badge", 4 by 2 pixels. The
+/// manager is `rm` in Lua once the host has started.
 class ResourceTest : public HostTest {
 protected:
     ResourceTest();

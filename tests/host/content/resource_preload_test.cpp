@@ -16,7 +16,8 @@ protected:
         Lua(R"(
             function Preload(mode, threads, names)
                 heard, ended = {}, false
-                local preload = mode == 'async' and rm.PreloadABListAsync or rm.PreloadABListSync
+                local preload = ({async = rm.PreloadABListAsync, sync = rm.PreloadABListSync})[mode]
+                    or rm.PreloadABList
                 preload(rm, threads, names, function(done, total)
                     heard[#heard + 1] = done .. '/' .. total
                 end, function() ended = true end)
@@ -30,9 +31,11 @@ protected:
 };
 
 TEST_F(ResourcePreloadTest, AsyncOpensTheDependenciesFirstOnOneWorker) {
-    Lua("Preload('async', 1, {'HUD'})");
+    Lua("Corvane.ResourceManager.mode = Corvane.ResourceManagerMode.Async");
+    Lua("Preload('by mode', 1, {'HUD'})");
     EXPECT_EQ(Heard(), "0/3");
-    EXPECT_TRUE(Lua<bool>("return rm:IsBundleLoadedOrLoading('common.bundle')"));
+    EXPECT_TRUE(Lua<bool>("return rm:IsBundleLoadedOrLoading('common.bundle')"))
+        << "an asynchronous preload opens it";
     ASSERT_TRUE(StepUntil([&] { return Ended(); }));
     EXPECT_EQ(Heard(), "0/3 1/3 2/3 3/3 end");
     EXPECT_THAT(Resources().GetBundlesKeys(),
@@ -80,12 +83,20 @@ TEST_F(ResourcePreloadTest, AnEmptyListEndsAndNoWorkersIsAnError) {
     }
 }
 
-TEST_F(ResourcePreloadTest, StoppingASyncPreloadEndsItsProgress) {
+TEST_F(ResourcePreloadTest, StoppingAPreloadEndsItsProgress) {
     Lua("Preload('sync', 1, {'common', 'icons', 'lone'})");
     Lua("rm:StopPreload()");
     Step(10);
     EXPECT_EQ(Heard(), "0/3");
     EXPECT_TRUE(Resources().GetBundlesKeys().empty());
+
+    // An asynchronous one still records the bundle that it was opening.
+    Lua("Preload('async', 1, {'common', 'icons', 'lone'})");
+    Lua("rm:StopPreload()");
+    ASSERT_TRUE(StepUntil([&] { return Resources().preloadingRequests.empty(); }));
+    Step(10);
+    EXPECT_EQ(Heard(), "0/3 1/3");
+    EXPECT_THAT(Resources().GetBundlesKeys(), ElementsAre("common.bundle"));
 }
 
 TEST_F(ResourcePreloadTest, SyncSkipsUnlistedNamesAndRecordsBadOnes) {

@@ -63,4 +63,15 @@ TEST_F(HttpTest, ANetworkFailureIsLoggedAndStillReachesLua) {
                 HasSubstr("break"));
 }
 
+TEST_F(HttpTest, PicturesBecomeTexturesAndSpritesOrAreLogged) {
+    Lua("Util.RequestImageFromUrl(base .. 'picture', function(texture, sprite)"
+        " got = (got or '') .. texture.width .. 'x' .. texture.height .. ' ' .. sprite.rect.width"
+        " .. ' ' .. sprite.pivot.x end)"
+        "Util.RequestImageFromUrl(base .. 'text', function() got = 'text' end)"
+        "Util.RequestImageFromUrl(base .. 'missing', function() got = 'missing' end)");
+    ASSERT_TRUE(StepUntil([&] { return Logged("is no picture") == 1 && Logged("HTTP 404") == 1; }));
+    Step(10);
+    EXPECT_EQ(Lua<std::string>("return got"), "4x2 4 0.5");
+}
+
 }  // namespace

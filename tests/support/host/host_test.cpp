@@ -5,6 +5,7 @@
 #include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/motion/types.h"
+#include "engine/render/types.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
@@ -18,7 +19,7 @@ namespace Testing {
 using namespace Corvane;
 
 HostTest::HostTest()
-    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes,
+    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes, Engine::DeclareRenderTypes,
                   Engine::DeclareToolkitTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());

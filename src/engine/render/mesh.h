@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/base/maths.h"
+
+namespace Engine {
+
+/// What a vertex carries to the shaders.
+struct Vertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color = Color::White();
+};
+
+/// An axis-aligned box.
+struct Bounds {
+    Vector3 min, max;
+
+    Vector3 Center() const { return (min + max) * 0.5f; }
+    Vector3 Size() const { return max - min; }
+    /// The box that also holds `point`.
+    Bounds With(Vector3 point) const;
+    /// The box around this one after `matrix` has moved its corners.
+    Bounds Transformed(const Matrix4& matrix) const;
+};
+
+/// Triangles in sub-meshes that share one list of vertices. Changes reach GL at the next draw.
+/// Main thread only.
+class Mesh final : public Asset {
+public:
+    static Ref<Mesh> Create() { return new Mesh(); }
+    ~Mesh() override;
+
+    /// A uv or colour list shorter than the positions leaves (0, 0) and white for the rest.
+    void SetVertices(std::vector<Vector3> positions);
+    void SetUvs(std::vector<Vector2> uvs);
+    void SetColors(std::vector<Color> colors);
+    void SetVertices(std::vector<Vertex> list);
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    int VertexCount() const { return int(vertices.size()); }
+
+    /// Three indices a triangle. Throws, changing nothing, for an index past the vertices or a
+    /// count that is no multiple of three. A sub-mesh past the last adds empty ones before it.
+    void SetTriangles(const std::vector<int>& indices, int subMesh = 0);
+    std::vector<int> GetTriangles(int subMesh = 0) const;
+    int SubMeshCount() const { return int(subMeshes.size()); }
+    void SetSubMeshCount(int count);
+
+    void Clear();
+    Bounds GetBounds() const { return bounds; }
+
+    /// Binds the vertex array, sending changes first; gives the first index and the count of
+    /// the sub-mesh. Needs the context.
+    std::pair<int, int> Bind(int subMesh);
+
+private:
+    Mesh() = default;
+    void Changed();
+
+    std::vector<Vertex> vertices;
+    std::vector<std::vector<std::uint32_t>> subMeshes;
+    Bounds bounds;
+    bool dirty = true;
+    std::uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    std::uint64_t generation = 0;
+    std::vector<int> starts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+// Meshes: the texture times the vertex colour times _Color, without blending.
+#pragma name Engine/Unlit
+#pragma ztest lequal
+#pragma zwrite on
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform mat4 u_modelViewProjection;
+
+#ifdef VERTEX
+in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    // Channels above 1 are kept as they are and drawn as 1.
+    v_color = clamp(a_color, 0.0, 1.0) * clamp(_Color, 0.0, 1.0);
+    gl_Position = u_modelViewProjection * vec4(a_position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 colour;
+void main() {
+    colour = clamp(texture(_MainTex, v_uv) * v_color, 0.0, 1.0);
+}
+#endif
