@@ -1,6 +1,7 @@
 #include "host/luautil/types.h"
 
 #include "engine/base/declare.h"
+#include "engine/render/camera.h"
 #include "engine/toolkit/input_field.h"
 #include "engine/toolkit/rect_layout.h"
 #include "engine/toolkit/slider.h"
@@ -75,6 +76,7 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
             "Parabola(start, end, height, t)")
         .Static<static_cast<Vector2 (*)(Vector2, Vector2, float, float)>(&U::Parabola)>(
             "Parabola(start, end, height, t)")
+        .Static<&U::GetMainCamera>("GetMainCamera")
         .Static<&U::FixAnimationFrame>("FixAnimationFrame(animator)")
         .Static<&U::DoPartial>("DoPartial(transform, start, end, height, t)")
         .Static<&U::TwirlaTo>("TwirlaTo(from, to, time, luafunc, onend)")

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/motion/motion.h"
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "host/luautil/util_scene.h"
 
@@ -72,6 +73,14 @@ void SetBehaviorEnable(Engine::Behaviour& behaviour, bool enabled) {
 
 void SetMonoState(Engine::Behaviour& behaviour, bool enabled) {
     behaviour.SetEnabled(enabled);
+}
+
+Engine::Ref<Engine::Camera> GetMainCamera() {
+    for (Engine::Camera* camera : Engine::Camera::Enabled()) {
+        if (camera->Owner().name == "BGFlowerCamera" || camera->targetTexture) continue;
+        if (camera->Behaviour::Enabled() && camera->kind == Engine::CameraKind::Base) return camera;
+    }
+    return nullptr;
 }
 
 void FixAnimationFrame(Engine::Animator& animator) {

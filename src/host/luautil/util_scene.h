@@ -7,6 +7,10 @@
 
 /// The members of `Util` that make, find and change scene objects, and two motions. Main thread
 /// only. An object may be given as the scene object or as any of its components.
+namespace Engine {
+class Camera;
+}
+
 namespace Corvane::Util {
 
 Engine::Ref<Engine::SceneObject> NewGameObject();
@@ -27,6 +31,10 @@ void ClearChild(const Engine::Ref<Engine::Transform>& transform);
 void ModifyLayer(Engine::Transform& transform, int layer);
 void SetBehaviorEnable(Engine::Behaviour& behaviour, bool enabled);
 void SetMonoState(Engine::Behaviour& behaviour, bool enabled);
+
+/// The first enabled camera of an active object, in the order they were enabled, that draws to
+/// the screen as a base camera and is not named "BGFlowerCamera"; nothing when none is.
+Engine::Ref<Engine::Camera> GetMainCamera();
 
 /// Applies the animator's pose now, while it is disabled, and enables it again when the tweens
 /// next play.

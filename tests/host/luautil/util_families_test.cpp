@@ -230,6 +230,22 @@ TEST_F(UtilFamiliesTest, AFixedAnimationFrameShowsThePoseAndPlaysOnAfterwards) {
     EXPECT_GT(Lua<float>("return hero.transform.localPosition.x"), 3);
 }
 
+TEST_F(UtilFamiliesTest, TheMainCameraIsTheFirstBaseCameraThatDrawsToTheScreen) {
+    Lua(R"(
+        local function camera(name)
+            return Engine.SceneObject.New(name):AddComponent(Engine.Camera)
+        end
+        flower = camera('BGFlowerCamera')
+        overlay = camera('Overlay'); overlay.kind = Engine.CameraKind.Overlay
+        off = camera('Off'); off.enabled = false
+        main = camera('Main')
+        later = camera('Later')
+    )");
+    EXPECT_TRUE(Lua<bool>("return Util.GetMainCamera() == main"));
+    Lua("main.sceneObject:SetActive(false); later.enabled = false");
+    EXPECT_TRUE(Lua<bool>("return Util.GetMainCamera() == nil"));
+}
+
 TEST_F(UtilFamiliesTest, ParabolasAndTweensReportedToLua) {
     for (const char* claim : {
              "Util.Parabola(V(0, 0, 0), V(2, 0, 4), 2, 0) == V(0, 0, 0)",
