@@ -1,6 +1,7 @@
 #include "app/common/declarations.h"
 
 #include "engine/assets/types.h"
+#include "engine/audio/types.h"
 #include "engine/base/declare.h"
 #include "engine/base/types.h"
 #include "engine/device/types.h"
@@ -23,6 +24,7 @@ void DeclareEverything() {
     Engine::DeclareMotionTypes(types);
     Engine::DeclareRenderTypes(types);
     Engine::DeclareToolkitTypes(types);
+    Engine::DeclareAudioTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

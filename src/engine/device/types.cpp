@@ -2,9 +2,11 @@
 
 #include "engine/base/declare.h"
 #include "engine/device/input.h"
+#include "engine/device/low_memory.h"
 #include "engine/device/platform.h"
 #include "engine/device/screen.h"
 #include "engine/device/settings.h"
+#include "engine/device/web_view.h"
 
 namespace Engine {
 namespace {
@@ -17,9 +19,22 @@ std::string PersistentDataPath() {
     return Launch::Current().persistentDataPath;
 }
 
+Ref<EventView> LowMemoryView() {
+    return Make<EventView>(nullptr, LowMemory());
+}
+
 }  // namespace
 
 void DeclareDeviceTypes(Declarations& types) {
+    types.Class<WebView>("Engine.WebView")
+        .Static<&WebView::Create>("New")
+        .Field<&WebView::onPageStarted>("onPageStarted")
+        .Field<&WebView::onShouldClose>("onShouldClose")
+        .Property<&WebView::Url>("url")
+        .Property<&WebView::IsOpen>("isOpen")
+        .Method<&WebView::Load>("Load(url)")
+        .Method<&WebView::RequestClose>("RequestClose");
+    types.Module("Engine.Application").StaticProperty<&LowMemoryView>("lowMemory");
     types.Module("Engine.Application")
         .StaticProperty<&Version>("version")
         .StaticProperty<&PersistentDataPath>("persistentDataPath");

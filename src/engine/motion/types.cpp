@@ -1,6 +1,8 @@
 #include "engine/motion/types.h"
 
+#include "engine/assets/importer.h"
 #include "engine/base/declare.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/motion.h"
 #include "engine/motion/timeline.h"
 
@@ -33,9 +35,58 @@ Ref<Tween> OnTransform(Transform& transform, Vector3 to, float duration) {
     return start(transform, to, duration);
 }
 
+void DeclareAnimation(Declarations& types) {
+    types.Record<Keyframe>("Engine.Keyframe")
+        .Constructor<float, float>("New(time, value)")
+        .Field<&Keyframe::time>("time", Saved | Scripted)
+        .Field<&Keyframe::value>("value", Saved | Scripted);
+    types.Record<AnimationCurve>("Engine.AnimationCurve")
+        .Field<&AnimationCurve::path>("path", Saved | Scripted)
+        .Field<&AnimationCurve::component>("component", Saved | Scripted)
+        .Field<&AnimationCurve::property>("property", Saved | Scripted)
+        .Field<&AnimationCurve::axis>("axis", Saved | Scripted)
+        .Field<&AnimationCurve::keys>("keys", Saved | Scripted);
+    types.Record<AnimationEvent>("Engine.AnimationEvent")
+        .Field<&AnimationEvent::time>("time", Saved | Scripted)
+        .Field<&AnimationEvent::functionName>("functionName", Saved | Scripted)
+        .Field<&AnimationEvent::stringParameter>("stringParameter", Saved | Scripted);
+    types.Class<AnimationClip, Asset>("Engine.AnimationClip")
+        .Constructor()
+        .Field<&AnimationClip::curves>("curves", Saved | Scripted)
+        .Field<&AnimationClip::events>("events", Saved | Scripted)
+        .Field<&AnimationClip::loop>("loop", Saved | Scripted)
+        .Property<&AnimationClip::Length>("length");
+
+    types.Record<AnimatorState>("Engine.AnimatorState")
+        .Field<&AnimatorState::name>("name", Saved | Scripted)
+        .Field<&AnimatorState::clip>("clip", Saved | Scripted)
+        .Field<&AnimatorState::speed>("speed", Saved | Scripted);
+    types.Record<AnimatorTransition>("Engine.AnimatorTransition")
+        .Field<&AnimatorTransition::from>("from", Saved | Scripted)
+        .Field<&AnimatorTransition::to>("to", Saved | Scripted)
+        .Field<&AnimatorTransition::trigger>("trigger", Saved | Scripted);
+    types.Class<AnimatorController, Asset>("Engine.AnimatorController")
+        .Constructor()
+        .Field<&AnimatorController::states>("states", Saved | Scripted)
+        .Field<&AnimatorController::transitions>("transitions", Saved | Scripted);
+    AddSettingsImporter(".anim", TypeOf<AnimationClip>());
+    AddSettingsImporter(".controller", TypeOf<AnimatorController>());
+
+    types.Class<Animator, Behaviour>("Engine.Animator")
+        .Field<&Animator::controller>("controller", Saved | Scripted)
+        .Field<&Animator::speed>("speed", Saved | Scripted)
+        .Property<&Animator::CurrentState>("currentState")
+        .Property<&Animator::StateTime>("stateTime")
+        .Method<&Animator::SetTrigger>("SetTrigger(name)")
+        .Method<&Animator::ResetTrigger>("ResetTrigger(name)")
+        .Method<&Animator::Play>("Play(stateName)")
+        .Method<&Animator::Evaluate>("Evaluate(deltaTime)");
+}
+
 }  // namespace
 
 void DeclareMotionTypes(Declarations& types) {
+    DeclareAnimation(types);
     types.Enum<Ease>("Engine.Ease", {{"Linear", Ease::Linear},
                                      {"InSine", Ease::InSine},
                                      {"OutSine", Ease::OutSine},

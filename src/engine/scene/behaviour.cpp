@@ -76,6 +76,14 @@ void Behaviour::Forgo(Step step) {
     places[int(step)] = forgone;
 }
 
+void Behaviour::JoinStep(Step step) {
+    int& place = places[int(step)];
+    if (place != forgone) return;
+    place = unlisted;
+    // Before its start, or while disabled, `JoinSteps` joins it when the time comes.
+    if (running && places[int(Step::Start)] == forgone) Join(step);
+}
+
 void Behaviour::RunAll(Step step) {
     StepList& list = ListOf(step);
     if (std::exchange(list.hasGaps, false)) {

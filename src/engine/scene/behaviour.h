@@ -24,6 +24,12 @@ public:
     static void RunAll(Step step);
 
 protected:
+    /// Takes the component out of a per-frame step until `JoinStep`, for a step that has nothing to
+    /// do for now. The component then costs nothing in that step.
+    void SkipStep(Step step) { Forgo(step); }
+    /// Puts it back into a step that it skipped; it runs there from the next time the step runs.
+    void JoinStep(Step step);
+
     /// Once, when the object is first active, even if the component is disabled.
     virtual void Awake() {}
     virtual void OnEnable() {}

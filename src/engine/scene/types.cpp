@@ -3,7 +3,9 @@
 #include "engine/base/declare.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/log_messages.h"
 #include "engine/scene/lua_driver.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/script_task.h"
 
@@ -160,12 +162,54 @@ void DeclareLoop(Declarations& types) {
         .Property<&ScriptTask::Failure>("error");
 }
 
+Ref<EventView> LogMessages() {
+    return Make<EventView>(nullptr, LogMessageReceived());
+}
+
+void DeclarePhysics(Declarations& types) {
+    types.Enum<LogType>("Engine.LogType", {{"Error", LogType::Error},
+                                           {"Assert", LogType::Assert},
+                                           {"Warning", LogType::Warning},
+                                           {"Log", LogType::Log},
+                                           {"Exception", LogType::Exception}});
+    types.Module("Engine.Application").StaticProperty<&LogMessages>("logMessageReceived");
+
+    types.Class<Collider, Behaviour>("Engine.Collider")
+        .Field<&Collider::isTrigger>("isTrigger", Saved | Scripted)
+        .Field<&Collider::center>("center", Saved | Scripted)
+        .Method("Raycast(ray)",
+                [](Collider& collider, const Ray& ray) { return collider.Raycast(ray); });
+    types.Class<BoxCollider, Collider>("Engine.BoxCollider")
+        .Field<&BoxCollider::size>("size", Saved | Scripted);
+    types.Class<SphereCollider, Collider>("Engine.SphereCollider")
+        .Field<&SphereCollider::radius>("radius", Saved | Scripted);
+
+    using Physics::RaycastHit;
+    types.Record<RaycastHit>("Engine.RaycastHit")
+        .Field<&RaycastHit::collider>("collider")
+        .Field<&RaycastHit::point>("point")
+        .Field<&RaycastHit::distance>("distance");
+    types.Module("Engine.Physics")
+        .Constant("AllLayers", Physics::allLayers)
+        .Static("Raycast(ray, maxDistance, layerMask)",
+                [](const Ray& ray, std::optional<float> maxDistance, std::optional<int> mask) {
+                    return Physics::Raycast(ray, maxDistance.value_or(1e30f),
+                                            mask.value_or(Physics::allLayers));
+                })
+        .Static("RaycastAll(ray, maxDistance, layerMask)",
+                [](const Ray& ray, std::optional<float> maxDistance, std::optional<int> mask) {
+                    return Physics::RaycastAll(ray, maxDistance.value_or(1e30f),
+                                               mask.value_or(Physics::allLayers));
+                });
+}
+
 }  // namespace
 
 void DeclareSceneTypes(Declarations& types) {
     DeclareObjects(types);
     DeclareTransform(types);
     DeclareLoop(types);
+    DeclarePhysics(types);
 }
 
 }  // namespace Engine

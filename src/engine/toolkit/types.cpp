@@ -177,12 +177,14 @@ void DeclareCanvas(Declarations& types) {
 
 void DeclareToolkitGraphics(Declarations& types);
 void DeclareToolkitControls(Declarations& types);
+void DeclareToolkitGestures(Declarations& types);
 
 void DeclareToolkitTypes(Declarations& types) {
     DeclareLayout(types);
     DeclareCanvas(types);
     DeclareToolkitGraphics(types);
     DeclareToolkitControls(types);
+    DeclareToolkitGestures(types);
 }
 
 }  // namespace Engine

@@ -1,9 +1,15 @@
 // The start-up: the one place that knows every manager.
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "host/content/resource_manager.h"
+#include "host/core/debug_views.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
+#include "host/core/object_pool.h"
+#include "host/core/panel_manager.h"
+#include "host/core/sound_manager.h"
 #include "host/core/start_up_command.h"
+#include "host/core/timer_manager.h"
 #include "host/luautil/util.h"
 #include "host/net/network_manager.h"
 #include "host/update/game_manager.h"
@@ -12,12 +18,19 @@ namespace Corvane {
 
 void StartUpCommand::Execute(const Message&) {
     if (!Util::CheckEnvironment()) return;
+    if (const Engine::Ref<Engine::SceneObject> generator = Engine::Scene::Find("GlobalGenerator")) {
+        generator->AddComponent<AppView>();
+    }
     AppFacade& facade = AppFacade::Instance();
     facade.RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
                            Controller::TypeOf<SocketCommand>());
     facade.AddManager<LuaManager>(std::string(ManagerName::Lua));
+    facade.AddManager<PanelManager>(std::string(ManagerName::Panel));
+    facade.AddManager<SoundManager>(std::string(ManagerName::Sound));
+    facade.AddManager<TimerManager>(std::string(ManagerName::Timer));
     facade.AddManager<NetworkManager>(std::string(ManagerName::Network));
     facade.AddManager<ResourceManager>(std::string(ManagerName::Resource));
+    facade.AddManager<ObjectPoolManager>(std::string(ManagerName::ObjectPool));
     facade.AddManager<GameManager>(std::string(ManagerName::Game));
 }
 

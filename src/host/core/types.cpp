@@ -2,10 +2,72 @@
 
 #include "engine/base/declare.h"
 #include "host/core/app_const.h"
+#include "host/core/debug_views.h"
+#include "host/core/lua_helper.h"
 #include "host/core/lua_manager.h"
 #include "host/core/main.h"
+#include "host/core/object_pool.h"
+#include "host/core/panel_manager.h"
+#include "host/core/sound_manager.h"
+#include "host/core/timer_manager.h"
 
 namespace Corvane {
+
+namespace {
+
+void DeclareManagers(Engine::Declarations& types) {
+    using Engine::Behaviour;
+    using Engine::Saved;
+    using Engine::Scripted;
+
+    types.Class<TimerManager, Manager>("Corvane.TimerManager")
+        .Property<&TimerManager::Interval, &TimerManager::SetInterval>("Interval")
+        .Method<&TimerManager::StartTimer>("StartTimer(value)")
+        .Method<&TimerManager::StopTimer>("StopTimer");
+
+    types.Class<SoundManager, Manager>("Corvane.SoundManager")
+        .Method<&SoundManager::LoadAudioClip>("LoadAudioClip(path)")
+        .Method<&SoundManager::CanPlayBackSound>("CanPlayBackSound")
+        .Method<&SoundManager::CanPlaySoundEffect>("CanPlaySoundEffect")
+        .Method<&SoundManager::PlayBacksound>("PlayBacksound(name, canPlay)")
+        .Method<&SoundManager::Play>("Play(clip, position)");
+
+    types.Class<PanelManager, Manager>("Corvane.PanelManager")
+        .Property<&PanelManager::Parent>("Parent")
+        .Method<&PanelManager::CreatePanel>("CreatePanel(name, func)")
+        .Method<&PanelManager::ClosePanel>("ClosePanel(name)");
+
+    types.Class<ObjectPoolManager, Manager>("Corvane.ObjectPoolManager").Hidden();
+
+    types.Module("Corvane.LuaHelper")
+        .Static<&LuaHelper::GetType>("GetType(classname)")
+        .Static<&LuaHelper::GetPanelManager>("GetPanelManager")
+        .Static<&LuaHelper::GetResManager>("GetResManager")
+        .Static<&LuaHelper::GetNetManager>("GetNetManager")
+        .Static<&LuaHelper::GetSoundManager>("GetSoundManager")
+        .Static<&LuaHelper::OnCallLuaFunc>("OnCallLuaFunc(data, func)")
+        .Static<&LuaHelper::OnJsonCallFunc>("OnJsonCallFunc(data, func)");
+
+    types.Class<AppView, View>("AppView").Hidden();
+    types.Class<GameSpeed, Behaviour>("GameSpeed")
+        .Hidden()
+        .Field<&GameSpeed::speed>("speed", Saved)
+        .Field<&GameSpeed::currentSpeed>("currentSpeed", Saved)
+        .Field<&GameSpeed::lockSpeed>("lockSpeed", Saved)
+        .Method<&GameSpeed::UpdateSpeed>("UpdateSpeed", Engine::ByName);
+    types.Class<BorderTest, Behaviour>("BorderTest")
+        .Hidden()
+        .Field<&BorderTest::mainCamera>("mainCamera", Saved)
+        .Field<&BorderTest::left_line>("left_line", Saved)
+        .Field<&BorderTest::right_line>("right_line", Saved)
+        .Field<&BorderTest::PD>("PD", Saved)
+        .Field<&BorderTest::alpha>("alpha", Saved);
+    types.Class<GameTag, Behaviour>("GameTag").Field<&GameTag::tagName>("tagName",
+                                                                        Saved | Scripted);
+    types.Class<DeprecatedTag, Behaviour>("Corvane.DeprecatedTag").Hidden();
+}
+
+}  // namespace
 
 void DeclareCoreTypes(Engine::Declarations& types) {
     using Engine::Behaviour;
@@ -44,6 +106,8 @@ void DeclareCoreTypes(Engine::Declarations& types) {
         .Method<&LuaManager::LuaGC>("LuaGC")
         .Method<&LuaManager::cleanEmptyRefrence>("cleanEmptyRefrence")
         .Method<&LuaManager::Close>("Close");
+
+    DeclareManagers(types);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "support/host/host_test.h"
 
+#include "engine/audio/types.h"
 #include "engine/base/files.h"
 #include "engine/device/activity.h"
 #include "engine/device/package.h"
@@ -18,7 +19,7 @@ namespace Testing {
 using namespace Corvane;
 
 HostTest::HostTest()
-    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareRenderTypes,
+    : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes, Engine::DeclareRenderTypes,
                   Engine::DeclareToolkitTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class Declarations;
+
+/// Also registers the importer of ".wav" and ".ogg" files.
+void DeclareAudioTypes(Declarations& types);
+
+}  // namespace Engine
