@@ -2,6 +2,7 @@
 
 #include "host/content/types.h"
 #include "host/core/types.h"
+#include "host/fx/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
@@ -16,6 +17,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareContentTypes(types);
     DeclareNetTypes(types);
     DeclareUpdateTypes(types);
+    DeclareFxTypes(types);
 }
 
 }  // namespace Corvane
