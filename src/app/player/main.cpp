@@ -18,6 +18,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
+#include "engine/toolkit/device_input.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void OpenWindow(const App::Options& options) {
         window.headless = true;
         Engine::Window::Open(window);
     }
+    Engine::UiInput::UseDevice();
 }
 
 /// Frames follow each other at the target rate, or at once with a fixed step.
