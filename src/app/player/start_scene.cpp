@@ -125,11 +125,11 @@ void DownloadDialog(SceneObject& canvas) {
     // Wider than any screen, so that a fitted canvas leaves no edge undimmed.
     dim.SetSizeDelta({2000, 0});
     Picture(dim, {0.01f, 0.01f, 0.04f, 0.72f})->raycastTarget = true;
+    // A thin gold ring: a slightly larger rounded panel behind the dialog's own.
+    Picture(Node("edge", dim.Owner(), {0, 0}, {1006, 566}), {1, 0.8f, 0.45f, 0.45f},
+            StartArt::Rounded());
     RectLayout& mid = Node("mid", dim.Owner(), {0, 0}, {1000, 560});
-    Picture(mid, {0.1f, 0.11f, 0.2f, 0.98f}, StartArt::Rounded())->raycastTarget = true;
-    Picture(Node("edge", mid.Owner(), {0, 0}, {1006, 566}), {1, 0.8f, 0.45f, 0.35f},
-            StartArt::Rounded())
-        ->fillCenter = false;
+    Picture(mid, {0.1f, 0.11f, 0.2f, 1}, StartArt::Rounded())->raycastTarget = true;
     Label(Node("title", mid.Owner(), {0, 210}, {900, 70}), "下载提示", 44, {1, 0.82f, 0.5f, 1});
     Picture(Node("rule", mid.Owner(), {0, 162}, {860, 2}), {1, 1, 1, 0.12f});
     Label(Node("content", mid.Owner(), {0, 40}, {820, 200}), "", 34, {0.92f, 0.93f, 1, 1});
