@@ -2,6 +2,7 @@
 
 #include "host/content/types.h"
 #include "host/core/types.h"
+#include "host/fx/types.h"
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
@@ -18,6 +19,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareNetTypes(types);
     DeclareUpdateTypes(types);
     DeclareUiTypes(types);
+    DeclareFxTypes(types);
 }
 
 }  // namespace Corvane

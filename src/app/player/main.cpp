@@ -8,6 +8,7 @@
 
 #include "app/common/declarations.h"
 #include "app/player/options.h"
+#include "app/player/replay.h"
 #include "app/player/start_scene.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
+#include "engine/toolkit/device_input.h"
 
 namespace {
 
@@ -33,12 +35,14 @@ void OpenWindow(const App::Options& options) {
         window.headless = true;
         Engine::Window::Open(window);
     }
+    Engine::UiInput::UseDevice();
 }
 
 /// Frames follow each other at the target rate, or at once with a fixed step.
-int Play(const App::Options& options) {
+int Play(const App::Options& options, std::vector<App::ReplayStep> replay) {
     using Clock = std::chrono::steady_clock;
     App::BuildStartScene();
+    if (!replay.empty()) App::StartReplay(std::move(replay));
     Clock::time_point last = Clock::now();
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         double seconds = 1.0 / 60;
@@ -67,10 +71,14 @@ int Play(const App::Options& options) {
 
 int main(int argc, char** argv) {
     App::Options options;
+    std::vector<App::ReplayStep> replay;
     try {
         std::optional<int> exit;
         options = App::ParseOptions(argc, argv, exit);
         if (exit) return *exit;
+        if (!options.replay.empty()) {
+            replay = App::ReadReplay(Engine::Files::ReadText(options.replay), options.replay);
+        }
         Engine::Files::CreateFolder(options.data);
         Engine::Launch& launch = Engine::Launch::Current();
         launch.platform = options.platform;
@@ -92,5 +100,5 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, [](int) { interrupted = true; });
     App::DeclareEverything();
     OpenWindow(options);
-    return Play(options);
+    return Play(options, std::move(replay));
 }

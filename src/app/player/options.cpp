@@ -56,6 +56,7 @@ Options ParseOptions(int argc, char** argv, std::optional<int>& exit) {
     app.add_option("--size", size, "WxH: the screen size; the window can be resized");
     app.add_flag("--headless", options.headless, "No window; the game is still drawn");
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG");
+    app.add_option("--replay", options.replay, "Play taps, drags, typing, waits and screenshots");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -19,6 +19,7 @@ struct Options {
     int width = 1280, height = 720;
     bool headless = false;
     std::string screenshot;  ///< Where the last frame goes as a PNG; empty for nowhere.
+    std::string replay;      ///< Input to play, as the README describes; empty for none.
 };
 
 /// Throws `CLI::ParseError` for what CLI11 can tell, and `Engine::Error` for the rest; `exit` is

@@ -74,7 +74,21 @@ void TakeFinger(const SDL_TouchFingerEvent& finger) {
                  {finger.dx * width, -finger.dy * height}});
 }
 
+/// Tells SDL whether the screen may sleep when the application's wish has changed.
+void FollowScreenSleeps() {
+    static int told = -1;
+    const bool sleeps = Application::ScreenSleeps();
+    if (told == int(sleeps)) return;
+    told = int(sleeps);
+    if (sleeps) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
 void Pump() {
+    FollowScreenSleeps();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

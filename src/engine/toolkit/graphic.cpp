@@ -50,6 +50,7 @@ Canvas* Graphic::GetCanvas() const {
 
 std::optional<Rect> Graphic::ClipRect() const {
     std::optional<Rect> clip;
+    if (RectMask::EnabledCount() == 0) return clip;
     for (const SceneObject* at = &Owner(); at; at = at->Parent()) {
         const RectMask* mask = at->FindComponent<RectMask>();
         if (!mask || !mask->IsActiveAndEnabled()) continue;

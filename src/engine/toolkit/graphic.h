@@ -105,6 +105,15 @@ class RectMask final : public Behaviour {
 public:
     /// The rectangle on the screen, as the bounds of its corners.
     Rect ScreenRect() const;
+
+    /// How many are enabled: while none is, nothing needs to look for them.
+    static int EnabledCount() { return enabledCount; }
+
+private:
+    void OnEnable() override { ++enabledCount; }
+    void OnDisable() override { --enabledCount; }
+
+    static inline int enabledCount = 0;
 };
 
 }  // namespace Engine

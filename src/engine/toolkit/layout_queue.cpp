@@ -10,6 +10,7 @@
 #include "engine/toolkit/event_system.h"
 #include "engine/toolkit/graphic.h"
 #include "engine/toolkit/immediate.h"
+#include "engine/toolkit/ui_drawing.h"
 
 namespace Engine {
 
@@ -88,6 +89,7 @@ void JoinFrame() {
             EventSystem::Get().Process();
         });
         Frame::On(Frame::Phase::Layout).Add(Rebuild);
+        UiDrawing::Install();
         return true;
     }();
     (void)joined;

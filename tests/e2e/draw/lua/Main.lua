@@ -1,6 +1,8 @@
 -- A camera over a green background and a red square in the middle of the screen; it says what
 -- the screen shows and quits.
 function Main()
+    -- The built-in update screen covers the screen until the game puts it away.
+    Engine.SceneObject.Find("Canvas"):SetActive(false)
     local camera = Engine.SceneObject.New("Camera")
     camera.transform.localPosition = Engine.Vector3.New(0, 0, -10)
     local eye = camera:AddComponent(Engine.Camera)

@@ -1,0 +1,169 @@
+#include "app/player/replay.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/base/error.h"
+#include "engine/device/input.h"
+#include "engine/render/capture.h"
+#include "engine/scene/application.h"
+#include "engine/scene/task.h"
+#include "engine/scene/time.h"
+
+namespace App {
+namespace {
+
+using Kind = ReplayStep::Kind;
+using Pointer = Engine::Input::PointerEvent;
+
+/// How long a drag takes when the line does not say.
+constexpr double dragSeconds = 0.25;
+
+void Mouse(Pointer::Kind kind, Engine::Vector2 at, Engine::Vector2 delta = {}) {
+    Engine::Input::Push(Pointer{kind, -1, 0, at, delta});
+}
+
+void Key(Engine::Input::KeyEvent::Kind kind, std::string name, std::string text = {}) {
+    Engine::Input::Push(Engine::Input::KeyEvent{kind, std::move(name), std::move(text)});
+}
+
+Engine::Task Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    Mouse(Pointer::Kind::Move, from);
+    Mouse(Pointer::Kind::Down, from);
+    const double start = Engine::Time::Now();
+    Engine::Vector2 at = from;
+    for (double t = 0; t < 1;) {
+        co_await Engine::NextFrame();
+        t = seconds > 0 ? std::min((Engine::Time::Now() - start) / seconds, 1.0) : 1.0;
+        const Engine::Vector2 next = Engine::Lerp(from, to, float(t));
+        Mouse(Pointer::Kind::Move, next, next - at);
+        at = next;
+    }
+    co_await Engine::NextFrame();
+    Mouse(Pointer::Kind::Up, to);
+}
+
+Engine::Task Play(std::vector<ReplayStep> steps) {
+    for (const ReplayStep& step : steps) {
+        // Each step begins in a frame of its own, so that a press and a release never share one.
+        co_await Engine::NextFrame();
+        switch (step.kind) {
+            case Kind::Wait: co_await Engine::Seconds(step.seconds); break;
+            case Kind::Tap:
+                Mouse(Pointer::Kind::Move, step.from);
+                Mouse(Pointer::Kind::Down, step.from);
+                co_await Engine::NextFrame();
+                Mouse(Pointer::Kind::Up, step.from);
+                break;
+            case Kind::Drag: co_await Drag(step.from, step.to, step.seconds); break;
+            case Kind::Type: Key(Engine::Input::KeyEvent::Kind::Text, "", step.text); break;
+            case Kind::Key:
+                Key(Engine::Input::KeyEvent::Kind::Down, step.text);
+                co_await Engine::NextFrame();
+                Key(Engine::Input::KeyEvent::Kind::Up, step.text);
+                break;
+            case Kind::Screenshot:
+                Engine::ScreenCapture::SaveAtEndOfFrame(step.text);
+                co_await Engine::EndOfFrame();
+                break;
+            case Kind::Quit: Engine::Application::Quit(step.status); co_return;
+        }
+    }
+}
+
+/// The words of a line after its command, as numbers.
+std::vector<double> Numbers(std::istringstream& words) {
+    std::vector<double> numbers;
+    std::string word;
+    while (words >> word) {
+        std::size_t used = 0;
+        double number = 0;
+        try {
+            number = std::stod(word, &used);
+        } catch (const std::exception&) {
+        }
+        if (used != word.size() || !std::isfinite(number)) {
+            throw Engine::Error("\"{}\" is not a number", word);
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+ReplayStep ReadStep(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    const auto rest = [&] {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        return text;
+    };
+    const auto numbers = [&](std::size_t least, std::size_t most) {
+        std::vector<double> given = Numbers(words);
+        if (given.size() < least || given.size() > most) {
+            throw Engine::Error("{} takes {} numbers", command,
+                                least == most
+                                    ? std::to_string(least)
+                                    : std::to_string(least) + " or " + std::to_string(most));
+        }
+        return given;
+    };
+    ReplayStep step;
+    if (command == "wait") {
+        step.seconds = numbers(1, 1)[0];
+        if (step.seconds < 0) throw Engine::Error("wait takes no time below 0");
+    } else if (command == "tap") {
+        const auto n = numbers(2, 2);
+        step = {Kind::Tap, {float(n[0]), float(n[1])}};
+    } else if (command == "drag") {
+        const auto n = numbers(4, 5);
+        step = {Kind::Drag,
+                {float(n[0]), float(n[1])},
+                {float(n[2]), float(n[3])},
+                n.size() == 5 ? n[4] : dragSeconds};
+        if (step.seconds < 0) throw Engine::Error("a drag takes no time below 0");
+    } else if (command == "type" || command == "key" || command == "screenshot") {
+        step.kind = command == "type"  ? Kind::Type
+                    : command == "key" ? Kind::Key
+                                       : Kind::Screenshot;
+        step.text = rest();
+        if (step.text.empty()) throw Engine::Error("{} needs what follows it", command);
+    } else if (command == "quit") {
+        const auto n = numbers(0, 1);
+        step.kind = Kind::Quit;
+        step.status = n.empty() ? 0 : int(n[0]);
+    } else {
+        throw Engine::Error("no command \"{}\"", command);
+    }
+    return step;
+}
+
+}  // namespace
+
+std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file) {
+    std::vector<ReplayStep> steps;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
+            // A comment, unless the line types or saves text that holds the sign.
+            const std::string first = line.substr(0, line.find_first_of(" \t"));
+            if (first != "type" && first != "screenshot") line.erase(hash);
+        }
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.ends_with('\r')) line.pop_back();
+        try {
+            steps.push_back(ReadStep(line));
+        } catch (const Engine::Error& error) {
+            throw Engine::Error("{}:{}: {}", file, number, error.what());
+        }
+    }
+    return steps;
+}
+
+void StartReplay(std::vector<ReplayStep> steps) {
+    Engine::StartTask(Play(std::move(steps)));
+}
+
+}  // namespace App

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths.h"
+
+namespace App {
+
+/// One line of a replay file; the README gives the format.
+struct ReplayStep {
+    enum class Kind { Wait, Tap, Drag, Type, Key, Screenshot, Quit };
+
+    Kind kind = Kind::Wait;
+    Engine::Vector2 from, to;
+    double seconds = 0;
+    std::string text;  ///< What is typed, the key's name or the screenshot's path.
+    int status = 0;
+};
+
+/// Reads a replay. Throws an error that names the file and the line of the first mistake.
+std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file);
+
+/// Plays the steps through the device's input queue, from the next frame on, as a task of the
+/// frame loop: the UI's event system and scripts see them as they would a user's. Waits count game
+/// time. Main thread only.
+void StartReplay(std::vector<ReplayStep> steps);
+
+}  // namespace App
