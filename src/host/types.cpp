@@ -6,6 +6,7 @@
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
+#include "host/ui/types.h"
 #include "host/update/types.h"
 
 namespace Corvane {
@@ -17,6 +18,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareContentTypes(types);
     DeclareNetTypes(types);
     DeclareUpdateTypes(types);
+    DeclareUiTypes(types);
     DeclareFxTypes(types);
 }
 

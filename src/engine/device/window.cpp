@@ -137,6 +137,10 @@ void Open(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw Error("no window: {}", error);
     }
+    // The window system may have given another size than the one asked for.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    Screen::SetSize(width, height);
     SDL_StartTextInput();
     Input::Detail::SetSource(Pump);
     Application::AtShutdown(Close);

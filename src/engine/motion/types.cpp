@@ -2,6 +2,7 @@
 
 #include "engine/base/declare.h"
 #include "engine/motion/motion.h"
+#include "engine/motion/timeline.h"
 
 namespace Engine {
 namespace {
@@ -77,6 +78,22 @@ void DeclareMotionTypes(Declarations& types) {
         .Method<&Sequence::Join>("Join(tween)")
         .Method<&Sequence::AppendInterval>("AppendInterval(seconds)")
         .Method<&Sequence::AppendCallback>("AppendCallback(callback)");
+
+    using D = TimelineDirector;
+    types.Enum<D::WrapMode>(
+        "Engine.TimelineDirector.WrapMode",
+        {{"Hold", D::WrapMode::Hold}, {"Loop", D::WrapMode::Loop}, {"None", D::WrapMode::None}});
+    types.Class<TimelineAsset>("Engine.TimelineAsset").Hidden();
+    types.Class<D, Behaviour>("Engine.TimelineDirector")
+        .Field<&D::playableAsset>("playableAsset", Saved | Scripted)
+        .Field<&D::extrapolationMode>("extrapolationMode", Saved | Scripted)
+        .Field<&D::initialTime>("initialTime", Saved | Scripted)
+        .Property<&D::Time, &D::SetTime>("time")
+        .Property<&D::Duration>("duration")
+        .Method<&D::Play>("Play")
+        .Method<&D::Pause>("Pause")
+        .Method<&D::Stop>("Stop")
+        .Method<&D::Evaluate>("Evaluate");
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/toolkit/dropdown.h"
 #include "engine/toolkit/input_field.h"
 #include "engine/toolkit/scroll_rect.h"
+#include "engine/toolkit/table_view.h"
 #include "engine/toolkit/toggle.h"
 
 namespace Engine {
@@ -125,6 +126,21 @@ void DeclareToolkitControls(Declarations& types) {
         .Field<&F::onEndEdit>("onEndEdit", Saved | Scripted)
         .Field<&F::onSelect>("onSelect", Saved | Scripted)
         .Field<&F::onDeselect>("onDeselect", Saved | Scripted);
+
+    using C = TableViewCell;
+    types.Enum<C::LifeCycle>("Engine.TableViewCell.LifeCycle",
+                             {{"RecycleWhenDisappear", C::LifeCycle::RecycleWhenDisappear},
+                              {"RecycleWhenReload", C::LifeCycle::RecycleWhenReload},
+                              {"DestroyWhenDisappear", C::LifeCycle::DestroyWhenDisappear}});
+    types.Class<C, Behaviour>("Engine.TableViewCell").Property<&C::Index>("index");
+    using V = TableView;
+    types.Class<V, Behaviour>("Engine.TableView")
+        .Field<&V::keepClickEvenIfBeginDrag>("keepClickEvenIfBeginDrag", Saved | Scripted)
+        .Method<&V::ReloadData>("ReloadData")
+        .Method<&V::CellAtIndex>("CellAtIndex(index)")
+        .Method<&V::DestroyCachedReusableCells>("DestroyCachedReusableCells")
+        .Property<&V::CellCount>("cellCount")
+        .Property<&V::GetScrollRect>("scrollRect");
 }
 
 }  // namespace Engine

@@ -40,6 +40,11 @@ public:
     bool IsNotifiAllow();
     std::string CallStrAndroidNative(const std::string& json_str);
 
+    /// Captures the screen when the frame is drawn, writes it as a JPEG to the persistent data
+    /// path, and hands the share request with its path to the native layer.
+    void ShareScreenshoot(const std::string& _platform, const std::string& title,
+                          const std::string& text, const std::string& url);
+
     /// A message from the native layer: handed to `Game.OnNativeMsg`, whose errors reach the
     /// caller.
     void OnMsg(const std::string& str);
@@ -54,6 +59,8 @@ public:
 private:
     void Awake() override;
 
+    Engine::Task ShareScreeshot(std::string _platform, std::string title, std::string text,
+                                std::string url);
     void Send(const std::string& method, std::initializer_list<std::string> arguments = {});
     Engine::Value Ask(const std::string& method, std::initializer_list<std::string> arguments,
                       bool text);

@@ -29,6 +29,7 @@ void DeclareNativeTypes(Engine::Declarations& types) {
         .Method<&N::DoCash>("DoCash(_jsonstr)")
         .Method<&N::IsNotifiAllow>("IsNotifiAllow")
         .Method<&N::CallStrAndroidNative>("CallStrAndroidNative(json_str)")
+        .Method<&N::ShareScreenshoot>("ShareScreenshoot(_platform, title, text, url)")
         .Method<&N::OnMsg>("OnMsg(str)")
         .Method<&N::OnPermissionAgreed>("OnPermissionAgreed(str)", Engine::ByName)
         .Method("CallIosNative(str)", [](N&, const std::string&) {})

@@ -2,10 +2,8 @@
 
 #include <csignal>
 
-#include "engine/base/declare.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
-#include "engine/render/types.h"
 #include "host/content/file_util.h"
 #include "support/host/host_test.h"
 
@@ -17,8 +15,6 @@ using testing::HasSubstr;
 class FileUtilTest : public Testing::HostTest {
 protected:
     FileUtilTest() {
-        Engine::Declarations types;
-        if (!Engine::Types().Find("Engine.Sprite")) Engine::DeclareRenderTypes(types);
         OpenPackage({{"texts/hello.txt", "你好"}});
         StartHost();
         Lua("files = Corvane.FileUtil.Instance");

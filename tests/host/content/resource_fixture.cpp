@@ -4,7 +4,6 @@
 #include "engine/base/declare.h"
 #include "engine/base/md5.h"
 #include "engine/render/texture.h"
-#include "engine/render/types.h"
 #include "host/core/facade.h"
 #include "host/luautil/util.h"
 
@@ -15,7 +14,6 @@ using Corvane::ResourceManager;
 ResourceTest::ResourceTest() {
     Engine::Declarations types;
     types.Class<Sheet, Engine::Asset>("Test.Sheet").Field<&Sheet::uses>("uses", Engine::Saved);
-    if (!Engine::Types().Find("Engine.Sprite")) Engine::DeclareRenderTypes(types);
     Put("Common/words.txt", "hello");
     Put("Common/notes.txt", "notes");
     Put("Icons/star.txt", "star");

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "engine/base/files.h"
+
 #include "engine/device/activity.h"
 #include "engine/device/java_activity.h"
 #include "engine/device/platform.h"
@@ -88,6 +90,21 @@ TEST_F(NativeCenterTest, NamesTheLanguageOfTheSystemOrTheChosenOne) {
     }
     Engine::Settings::SetString("SELECT_LAN", "Japanese");
     EXPECT_EQ(Lua<std::string>("return Native:GetCurrentLan()"), "Japanese");
+}
+
+TEST_F(NativeCenterTest, SharesAScreenshotAsAJpegAndAValidRequest) {
+    Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
+    Lua("Native:ShareScreenshoot('wechat', 'say \"hi\"', '文字', 'https://example.org')");
+    Step(3);
+    Lua("Native:ShareScreenshoot('qq', 't', 'x', 'u')");
+    Step(3);
+    std::vector<std::string> pictures;
+    for (const std::string& file : Engine::Files::List(temp / "data")) {
+        if (file.starts_with("zq_screeshot_") && file.ends_with(".jpg")) pictures.push_back(file);
+    }
+    ASSERT_EQ(pictures.size(), 2u) << "two shares write two files";
+    EXPECT_EQ(Engine::Files::Read(temp / ("data/" + pictures[0])).substr(0, 2), "\xFF\xD8");
+    EXPECT_EQ(Logged(R"(showShare({"title":"say \"hi\"","Text":"文字","cmd":"NativeShare")"), 1);
 }
 
 }  // namespace

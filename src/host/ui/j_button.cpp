@@ -1,0 +1,219 @@
+#include "host/ui/j_button.h"
+
+#include "engine/motion/motion.h"
+#include "engine/scene/time.h"
+#include "engine/toolkit/event_system.h"
+#include "engine/toolkit/ui_input.h"
+#include "host/luautil/util.h"
+
+namespace Corvane::QN {
+
+using Engine::Color;
+using Engine::Ref;
+using Engine::Vector3;
+
+void JButton::Set(ObjectCallback& callback, Engine::LuaFunction f) {
+    callback = f ? Keep(std::move(f)) : nullptr;
+}
+
+void JButton::Call(const ObjectCallback& callback) {
+    if (callback) callback.Call(Ref<Engine::SceneObject>(&Owner()));
+}
+
+void JButton::SetOnClickLuaCallback(Engine::LuaFunction f) {
+    if (!f) {
+        OnClick = nullptr;
+        return;
+    }
+    const Engine::LuaFunction handler = Keep(std::move(f));
+    const Engine::WeakRef<JButton> self(this);
+    OnClick = Engine::LuaFunction::Wrap([self, handler](Engine::Arguments arguments) {
+        const std::string effect = self ? self->seEffect : std::string();
+        const std::array<Engine::Value, 1> sound{Engine::ToValue(effect)};
+        Util::CallMethod("Game", "ButtonClickCall", sound);
+        handler.Apply(arguments);
+        return Engine::Value();
+    });
+}
+
+void JButton::ReplaceActionWithLuaFunc(Engine::LuaFunction f, bool forever) {
+    hooks.replacement = Keep(std::move(f));
+    hooks.replaceForever = forever;
+}
+
+Vector3 JButton::PointerPosition() {
+    const auto pointers = Engine::UiInput::Current().Pointers();
+    if (pointers.empty()) return {};
+    return {pointers.front().position.x, pointers.front().position.y, 0};
+}
+
+void JButton::OnPointerDown(Engine::PointerEvent&) {
+    Down();
+}
+
+void JButton::Down() {
+    if (LOCK_UI_NUM != 0) return;
+    pressTick = 0;
+    pTick = 0;
+    pressing = true;
+    canMakeLongPress = true;
+    mouseStartPosition = PointerPosition();
+    state = PRESS;
+    Call(OnTouchDownAction);
+    if (IsDying()) return;
+    if (PressChangeImage) {
+        Color color = PressChangeImage->GetColor();
+        color.a = 1;
+        PressChangeImage->SetColor(color);
+    }
+    if (PressChangeAlpha) PressChangeAlpha->alpha = 1;
+    const Ref<Engine::Image> own = Owner().GetComponent<Engine::Image>();
+    if (DoColor && own) own->SetColor(PressChangeColor * (1.0f / 255));
+    if (orgSprite && PressSprite && own) own->SetSprite(PressSprite);
+    if (TextChangeColor) TextChangeColor->SetColor({0, 234, 255, 1});
+    if (TextToWhite) TextToWhite->SetColor({0, 0, 0, 1});
+    if (TextToBlack) TextToBlack->SetColor({255, 255, 255, 1});
+    if (ChangeMaterial) ApplyMaterial(ChangeMaterial);
+    if (Engine::Dot(offset, offset) >= 1e-10f) GetTransform().SetLocalPosition(oldPos + offset);
+    if (DoScale) {
+        if (tweener) tweener->Kill();
+        tweener = Engine::Motion::Scale(GetTransform(), Scale2, ScaleDur);
+    }
+}
+
+void JButton::Update() {
+    if (!pressing) return;
+    const float delta = Engine::Time::UnscaledDelta();
+    pressTick += delta;
+    pTick += delta;
+    if (pTick > PressThreshold) {
+        pTick = 0;
+        Call(OnPressDown);
+        if (IsDying() || !pressing) return;
+    }
+    const Vector3 moved = PointerPosition() - mouseStartPosition;
+    const float travel = Engine::Dot(moved, moved);
+    if (travel > SQR_THRESHOLD) canMakeLongPress = false;
+    if (pressTick > LongPressThreshold && travel < SQR_THRESHOLD && !longPressStarted &&
+        canMakeLongPress && OnLongPressDown) {
+        longPressStarted = true;
+        Call(OnLongPressDown);
+    }
+}
+
+void JButton::OnPointerUp(Engine::PointerEvent&) {
+    Up();
+}
+
+void JButton::Up() {
+    if (pressing) {
+        pressing = false;
+        Call(OnTouchUpAction);
+        if (!IsDying()) ShowReleased();
+        if (IsDying()) {
+            dragStarted = false;
+            return;
+        }
+        if (longPressStarted) {
+            longPressStarted = false;
+            Call(OnLongPressUp);
+            if (DoScale && !IsDying()) GetTransform().SetLocalScale(Scale1);
+        } else {
+            if (DoScale) GetTransform().SetLocalScale(Scale1);
+            const float width = Engine::UiInput::Current().ScreenSize().x;
+            const Vector3 moved = (PointerPosition() - mouseStartPosition) * (1280 / width);
+            if (Engine::Dot(moved, moved) < 30 && ValidClick()) {
+                if (ReplaceClickAction) {
+                    const ObjectCallback replace = std::move(ReplaceClickAction);
+                    ReplaceClickAction = nullptr;
+                    Call(replace);
+                } else {
+                    InvokeOnclick();
+                }
+            }
+        }
+    }
+    dragStarted = false;
+}
+
+void JButton::ShowReleased() {
+    if (PressChangeImage) {
+        Color color = PressChangeImage->GetColor();
+        color.a = 0;
+        PressChangeImage->SetColor(color);
+    }
+    if (TextChangeColor) TextChangeColor->SetColor({0, 0, 0, 1});
+    if (TextToWhite) TextToWhite->SetColor({255, 255, 255, 1});
+    if (PressChangeAlpha) PressChangeAlpha->alpha = 0;
+    const Ref<Engine::Image> own = Owner().GetComponent<Engine::Image>();
+    if (DoColor && own) own->SetColor({255, 255, 255, 255});
+    if (orgSprite && PressSprite && own) own->SetSprite(orgSprite);
+    if (TextToBlack) TextToBlack->SetColor({0, 0, 0, 1});
+    if (ChangeMaterial) ApplyMaterial(EnableMaterial);
+    if (tweener) tweener->Kill();
+    tweener = nullptr;
+    if (Engine::Dot(offset, offset) >= 1e-10f) GetTransform().SetLocalPosition(oldPos);
+}
+
+bool JButton::ValidClick() const {
+    return LOCK_UI_NUM == 0 && pressTick <= LongPressThreshold && !longPressStarted && !dragStarted;
+}
+
+void JButton::InvokeOnclick() {
+    const int frame = Engine::Time::FrameCount();
+    if (frame == CURRENT_FRAME) return;
+    CURRENT_FRAME = frame;
+    if (!OnClick) return;
+    Engine::SceneObject& object = Owner();
+    hooks.RunTutorial(object);
+    if (hooks.RunReplacement(object)) return;
+    if (AddtionAction) {
+        const ObjectCallback addition = AddtionAction;
+        Call(addition);
+        AddtionAction = nullptr;
+    }
+    Call(OnClick);
+    if (afterClick) {
+        const Engine::LuaFunction after = std::move(afterClick);
+        afterClick = nullptr;
+        after.Call(Ref<Engine::SceneObject>(&object));
+    }
+}
+
+void JButton::OnBeginDrag(Engine::PointerEvent& event) {
+    if (LOCK_UI_NUM != 0) return;
+    if (const Ref<Engine::ScrollRect> found = Owner().GetComponentInParent<Engine::ScrollRect>()) {
+        scrollRectParent = found;
+    }
+    if (scrollRectParent) {
+        scrollRectParent->OnBeginDrag(event);
+        dragStarted = true;
+    }
+    Call(OnDragStart);
+}
+
+void JButton::OnDrag(Engine::PointerEvent& event) {
+    if (LOCK_UI_NUM != 0) return;
+    if (scrollRectParent) scrollRectParent->OnDrag(event);
+    Call(OnDraging);
+}
+
+void JButton::OnEndDrag(Engine::PointerEvent& event) {
+    if (LOCK_UI_NUM != 0) return;
+    if (scrollRectParent) scrollRectParent->OnEndDrag(event);
+    Call(OnDragEnd);
+}
+
+void JButton::OnMouseEnter() {
+    Call(OnMouseEnterAction);
+}
+
+void JButton::OnMouseExit() {
+    Call(OnMouseExitAction);
+}
+
+Ref<Engine::SceneObject> JButton::PickUIObjAt(Vector3 position) {
+    return Engine::EventSystem::Pick({position.x, position.y});
+}
+
+}  // namespace Corvane::QN

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/toolkit/table_view.h"
+
+namespace Corvane {
+
+/// The cell component of the templates that `ListGridTableView`'s template function gives.
+class ListGridCell final : public Engine::TableViewCell {};
+
+/// A table view that asks Lua every question: the count, each cell's length, the template of each
+/// cell (by index), the columns of each row, and tells Lua as cells appear and disappear, all
+/// with indices from 0. It also tells Lua when a drag ends with the content pulled past its end.
+/// It takes the begin-drag itself, so the table view's own begin-drag handling, and with it
+/// `keepClickEvenIfBeginDrag`, has no effect here; cell clicks call nothing.
+///
+/// A question whose function is missing raises an error in the step that asked. Five of the
+/// seven functions are released when it is destroyed; the disappear and bottom ones are Lua's.
+/// Main thread only.
+class ListGridTableView final : public Engine::TableView,
+                                public Engine::TableViewDataSource,
+                                public Engine::TableViewDelegate,
+                                public Engine::TableViewClickHandler {
+public:
+    int alignment = 2;
+    Engine::TableViewCell::LifeCycle lifeCycle =
+        Engine::TableViewCell::LifeCycle::RecycleWhenDisappear;
+
+    void SetAlign(int align) { alignment = align; }
+    void SetNewObjectLuaDelegate(Engine::LuaFunction f) { newObjectLuaDelegate = std::move(f); }
+    void SetUpdateObjectLuaDelegate(Engine::LuaFunction f) { updateLuaDelegate = std::move(f); }
+    void SetHeighttLuaDelegate(Engine::LuaFunction f) { heightLuaDelegate = std::move(f); }
+    void SetCountLuaDelegate(Engine::LuaFunction f) { countLuaDelegate = std::move(f); }
+    void SetNumberOfColumnPerRowDelegate(Engine::LuaFunction f) {
+        numberOfColumnPerRowDelegate = std::move(f);
+    }
+    void SetOnDisapareLuaDelegate(Engine::LuaFunction f) { disapareLuaDelegate = std::move(f); }
+    void SetOnScrolledToBottomLuaDelegate(Engine::LuaFunction f) {
+        scrolledToBottomLuaDelegate = std::move(f);
+    }
+    /// Leaves the cached cells in place.
+    void DestroyCachedReusableCells() override {}
+
+    int NumberOfCellsInTableView(Engine::TableView& table) override;
+    float LengthForCellInTableView(Engine::TableView& table, int index) override;
+    Engine::Ref<Engine::TableViewCell> CellAtIndexInTableView(Engine::TableView& table,
+                                                              int index) override;
+    int NumberOfColumnPerRow(Engine::TableView& table, int row) override;
+    int AlignmentOfCellsAtLastRow(Engine::TableView&) override { return alignment; }
+    void CellAtIndexInTableViewWillAppear(Engine::TableView& table, int index) override;
+    void CellAtIndexInTableViewDidDisappear(Engine::TableView& table, int index) override;
+
+    void OnBeginDrag(Engine::PointerEvent& event) override;
+    void OnEndDrag(Engine::PointerEvent& event) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void CheckIfScrolledToBottom();
+    Engine::Ref<Engine::SceneObject> CellObject(int index) const;
+
+    Engine::LuaFunction newObjectLuaDelegate, updateLuaDelegate, heightLuaDelegate,
+        countLuaDelegate, numberOfColumnPerRowDelegate, disapareLuaDelegate,
+        scrolledToBottomLuaDelegate;
+    bool isDragging = false;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,294 @@
+#include "host/ui/strips.h"
+
+#include <cmath>
+
+#include "engine/motion/motion.h"
+#include "engine/scene/time.h"
+#include "engine/toolkit/layout_queue.h"
+#include "engine/toolkit/ui_input.h"
+#include "host/ui/form_adapters.h"
+#include "host/ui/j_button.h"
+
+namespace Corvane {
+
+using Engine::RectLayout;
+using Engine::Ref;
+
+Engine::RectLayout* AutoAdsorptionScrollView::Content() const {
+    return content ? dynamic_cast<RectLayout*>(&content->GetTransform()) : nullptr;
+}
+
+void AutoAdsorptionScrollView::UnsubscribeCallback() {
+    if (switchCallback) switchCallback.Release();
+    switchCallback = nullptr;
+}
+
+void AutoAdsorptionScrollView::CountNodes() {
+    nodeCount = 0;
+    RectLayout* layout = Content();
+    if (!layout) return;
+    for (const Engine::SceneObject* child : content->Children()) nodeCount += child->ActiveSelf();
+    // No pages, no width: the strip then stays where it is.
+    nodeWidth = nodeCount > 0 ? layout->Size().x / float(nodeCount) : 0;
+}
+
+int AutoAdsorptionScrollView::GetCurNodeCount() {
+    CountNodes();
+    return curNode;
+}
+
+int AutoAdsorptionScrollView::GetMaxNodeCount() {
+    CountNodes();
+    return nodeCount;
+}
+
+bool AutoAdsorptionScrollView::ToAppointNode(int appointNode) {
+    Engine::Ui::Rebuild();
+    CountNodes();
+    if (appointNode < 0 || appointNode > nodeCount - 1) return false;
+    isArrive = false;
+    const bool changed = appointNode != curNode;
+    curNode = targetNode = appointNode;
+    if (changed && switchCallback) switchCallback.Call(appointNode);
+    return true;
+}
+
+void AutoAdsorptionScrollView::OnBeginDrag(Engine::PointerEvent& event) {
+    if (QN::JButton::LOCK_UI_NUM != 0) return;
+    isTouch = true;
+    lastTouchPos = curTouchPos = event.position.x;
+}
+
+void AutoAdsorptionScrollView::OnDrag(Engine::PointerEvent& event) {
+    if (QN::JButton::LOCK_UI_NUM != 0) return;
+    curTouchPos = event.position.x;
+    if (curTouchPos != lastTouchPos) switchTargetIsLeft = curTouchPos > lastTouchPos;
+    lastTouchPos = curTouchPos;
+}
+
+void AutoAdsorptionScrollView::OnEndDrag(Engine::PointerEvent&) {
+    if (QN::JButton::LOCK_UI_NUM != 0) return;
+    isTouch = false;
+    isArrive = false;
+    CountNodes();
+    RectLayout* layout = Content();
+    const float x = layout ? layout->AnchoredPosition().x : 0;
+    offsetIsLeft = nodeWidth * float(curNode) > -x;
+    if (switchTargetIsLeft == offsetIsLeft) {
+        const int candidate = switchTargetIsLeft ? curNode - 1 : curNode + 1;
+        if (candidate >= 0 && candidate < nodeCount) {
+            curNode = targetNode = candidate;
+            if (switchCallback) switchCallback.Call(candidate);
+            return;
+        }
+    }
+    targetNode = curNode;
+}
+
+void AutoAdsorptionScrollView::Update() {
+    if (isTouch || isArrive) return;
+    RectLayout* layout = Content();
+    if (!layout) return;
+    const float t = std::clamp(Engine::Time::Delta() * speed, 0.0f, 1.0f);
+    Engine::Vector2 at = layout->AnchoredPosition();
+    at.x += (-nodeWidth * float(targetNode) - at.x) * t;
+    layout->SetAnchoredPosition(at);
+    if (std::fabs(nodeWidth * float(targetNode) + at.x) <= 0.05f) isArrive = true;
+}
+
+void LeftAndRightInfiniteImageSroll::Awake() {
+    if (content) {
+        fitter = content->Owner().GetComponent<Engine::ContentSizeFitter>();
+        group = content->Owner().GetComponent<Engine::HorizontalLayoutGroup>();
+    }
+    if (!scrollRect) return;
+    scrollRectLeft = scrollRect->GetTransform().Position().x;
+    scrollRect->onValueChanged.Add(*this, [this](Engine::Vector2) { infiniteScroll(); });
+}
+
+void LeftAndRightInfiniteImageSroll::OnEnable() {
+    // Enabled again, it sets its list up afresh; otherwise its labels would follow stale numbers.
+    if (started) settling = StartTask(Settle());
+}
+
+void LeftAndRightInfiniteImageSroll::Start() {
+    started = true;
+    settling = StartTask(Settle());
+}
+
+Engine::Task LeftAndRightInfiniteImageSroll::Settle() {
+    InitContentList();
+    co_await Engine::Seconds(0.1);
+    if (group) group->SetEnabled(false);
+    if (fitter) fitter->SetEnabled(false);
+}
+
+void LeftAndRightInfiniteImageSroll::OnDisable() {
+    settling.Stop();
+    indeximage = 0;
+    if (group) group->SetEnabled(true);
+    if (fitter) fitter->SetEnabled(true);
+}
+
+void LeftAndRightInfiniteImageSroll::InitContentList() {
+    ShowImageList.clear();
+    indeximage = 0;
+    if (!content) return;
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        auto* image = dynamic_cast<RectLayout*>(&content->GetChild(i));
+        if (!image) continue;
+        ShowImageList.emplace_back(image);
+        ShowText(int(ShowImageList.size()) - 1, int(ShowImageList.size()) - 1);
+        image->SetLocalScale({imageMinSize, imageMinSize, imageMinSize});
+        SetImageSize();
+        ++indeximage;
+    }
+}
+
+void LeftAndRightInfiniteImageSroll::ShowText(int imageIndex, int showIndex) {
+    if (imageIndex < 0 || imageIndex >= int(ShowImageList.size())) return;
+    const Ref<Engine::SceneObject> label =
+        ShowImageList[std::size_t(imageIndex)]->Owner().FindChild(ImageShowIndexText);
+    if (!label) return;
+    if (const Ref<Engine::Text> text = label->GetComponent<Engine::Text>()) {
+        text->SetText(std::to_string(showIndex));
+    }
+}
+
+std::string LeftAndRightInfiniteImageSroll::Label(const RectLayout& image) const {
+    const Ref<Engine::SceneObject> label = image.Owner().FindChild(ImageShowIndexText);
+    const Ref<Engine::Text> text = label ? label->GetComponent<Engine::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+void LeftAndRightInfiniteImageSroll::computeIndex() {
+    const float step = imgeSize + Spacing();
+    imageSizeIndex = step == 0 ? 0 : int(std::nearbyint(content->AnchoredPosition().x / -step));
+}
+
+void LeftAndRightInfiniteImageSroll::SetImageSize() {
+    const std::string chosen = std::to_string(imageSizeIndex);
+    for (const Ref<RectLayout>& image : ShowImageList) {
+        const float s = Label(*image) == chosen ? imageMaxSize : imageMinSize;
+        image->SetLocalScale({s, s, 0});
+    }
+}
+
+void LeftAndRightInfiniteImageSroll::Refill() {
+    ShowImageList.clear();
+    for (int i = 0; i < content->ChildCount(); ++i) {
+        if (auto* image = dynamic_cast<RectLayout*>(&content->GetChild(i))) {
+            ShowImageList.emplace_back(image);
+        }
+    }
+}
+
+void LeftAndRightInfiniteImageSroll::infiniteScroll() {
+    if (!content || ShowImageList.empty()) return;
+    computeIndex();
+    SetImageSize();
+    curretPosition = content->AnchoredPosition().x;
+    const float step = Spacing() + imgeSize;
+    const int images = static_cast<int>(ShowImageList.size());
+    if (curretPosition < startPoitios) {
+        RectLayout& first = *ShowImageList.front();
+        if (indeximage + 1 <= count &&
+            first.Position().x + 2 * imgeSize + leftLimitXOffset <= scrollRectLeft) {
+            const float lastX = ShowImageList.back()->AnchoredPosition().x;
+            first.Owner().SetSiblingIndex(content->ChildCount() - 1);
+            first.SetAnchoredPosition({lastX + step, first.AnchoredPosition().y});
+            Refill();
+            ShowText(images - 1, indeximage);
+            ++indeximage;
+            content->SetSizeDelta(content->SizeDelta() + Engine::Vector2{step, 0});
+        }
+    } else {
+        RectLayout& last = *ShowImageList.back();
+        const float width = dynamic_cast<RectLayout&>(scrollRect->GetTransform()).Size().x;
+        const Engine::Vector2 place = last.AnchoredPosition();
+        const float worldX = content->TransformPoint({place.x, place.y, 0}).x;
+        if (worldX >= scrollRectLeft + width + step) {
+            if (indeximage == images) return;
+            const float firstX = ShowImageList.front()->AnchoredPosition().x;
+            last.Owner().SetSiblingIndex(0);
+            --indeximage;
+            Refill();
+            ShowText(0, indeximage - images);
+            last.SetAnchoredPosition({firstX - step, last.AnchoredPosition().y});
+            content->SetSizeDelta(content->SizeDelta() - Engine::Vector2{step, 0});
+        }
+    }
+    startPoitios = curretPosition;
+}
+
+void LeftAndRightInfiniteImageSroll::Update() {
+    const auto pointers = Engine::UiInput::Current().Pointers();
+    const bool down = !pointers.empty() && pointers.front().down;
+    const bool released = wasDown && !down;
+    wasDown = down;
+    if (!released || !content) return;
+    const float target = -(imgeSize + Spacing()) * float(imageSizeIndex);
+    if (snap) snap->Kill();
+    const Ref<RectLayout> moved = content;
+    snap = Engine::Motion::To<float>([moved] { return moved ? moved->LocalPosition().x : 0.0f; },
+                                     [moved](float x) {
+                                         if (!moved) return;
+                                         Engine::Vector3 at = moved->LocalPosition();
+                                         at.x = x;
+                                         moved->SetLocalPosition(at);
+                                     },
+                                     target, imageMoveDuration, moved.Get());
+}
+
+void SlidingSelect::OnEnable() {
+    ContentTransform = nullptr;
+    if (const Ref<Engine::SceneObject> found = Owner().FindChild("Viewport/Content")) {
+        ContentTransform = &found->GetTransform();
+    }
+    building.Stop();
+    building = StartTask(Build());
+}
+
+Engine::Task SlidingSelect::Build() {
+    co_await Engine::Seconds(0.3);
+    Init();
+}
+
+void SlidingSelect::OnDisable() {
+    building.Stop();
+    itemList.clear();
+    itemMaskList.clear();
+    toggles.clear();
+}
+
+void SlidingSelect::Init() {
+    if (!ContentTransform) return;
+    for (int i = 0; i < ContentTransform->ChildCount(); ++i) {
+        Engine::Transform& item = ContentTransform->GetChild(i);
+        itemList.emplace_back(&item);
+        const Ref<Engine::SceneObject> toggle = item.Owner().FindChild(choose);
+        toggles.push_back(toggle ? toggle->GetComponent<PeltoToggle>() : nullptr);
+        itemMaskList.push_back(item.Owner().FindChild(mask));
+    }
+    if (!rect) return;
+    rect->onValueChanged.Clear();
+    rect->onValueChanged.Add(*this, [this](Engine::Vector2) { FreshItem(); });
+}
+
+void SlidingSelect::FreshItem() {
+    if (!center) return;
+    for (std::size_t i = 0; i < itemList.size() && i < toggles.size(); ++i) {
+        if (!itemList[i] || IsDying()) continue;
+        const float d = std::fabs(itemList[i]->Position().x - center->Position().x);
+        if (d < distance) {
+            const float s = std::clamp(orginalAmount + (orginalAmount - d / distance) * speed,
+                                       orginalAmount, std::max(orginalAmount, amount));
+            itemList[i]->SetLocalScale({s, s, s});
+            if (toggles[i]) toggles[i]->SetIsOn(true);
+        } else {
+            itemList[i]->SetLocalScale({orginalAmount, orginalAmount, orginalAmount});
+        }
+    }
+}
+
+}  // namespace Corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Declarations;
+}
+
+namespace Corvane {
+
+/// The UI controls and widgets.
+void DeclareUiTypes(Engine::Declarations& types);
+
+}  // namespace Corvane

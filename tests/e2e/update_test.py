@@ -1,0 +1,190 @@
+"""The content update end to end: the real player against nginx as the patch server.
+
+A first start downloads and plays; a second fetches only the list; a patch changes a script and
+a bundle; a rollback restores the packaged script; a player killed mid-download resumes and
+fetches no finished file again."""
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+player, pack, scripts = sys.argv[1:4]
+failures = []
+
+
+def check(claim, what):
+    if not claim:
+        failures.append(what)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w" if isinstance(text, str) else "wb") as file:
+        file.write(text)
+
+
+def project(folder, version, extra=b""):
+    """A game that says which version of its script and its bundle it found, then quits."""
+    write(f"{folder}/app.json", '{"version": "1.0.0"}')
+    write(f"{folder}/lua/Main.lua", "function Main() end")
+    write(f"{folder}/lua/Logic/Game.lua", f"""
+Game = {{}}
+function Game.OnInitOK()
+    local manager = Engine.SceneObject.Find("GameManager"):GetComponent(Corvane.ResourceManager)
+    local note = manager:LoadAssetBundle("notes"):LoadAsset("note", Engine.TextAsset)
+    print("playing script {version} with " .. note.text)
+    Engine.Application.Quit(0)
+end
+""")
+    write(f"{folder}/content/notes/note.txt", f"bundle {version}")
+    if extra:
+        write(f"{folder}/content/big/blob.bin", extra)
+
+
+def packed(temp, name, version, extra=b""):
+    folder = os.path.join(temp, name)
+    project(folder, version, extra)
+    out = folder + "-out"
+    result = subprocess.run([pack, folder, out], capture_output=True, text=True)
+    check(result.returncode == 0, f"pack {name}: {result.stderr}")
+    return out
+
+
+class Nginx:
+    """Serves a folder as /patch/Android/, and logs every request it answers."""
+
+    def __init__(self, temp):
+        self.prefix = os.path.join(temp, "nginx")
+        self.root = os.path.join(self.prefix, "patch")
+        os.makedirs(self.root)
+        self.port = free_port()
+        self.log = os.path.join(self.prefix, "access.log")
+        conf = os.path.join(self.prefix, "nginx.conf")
+        write(conf, f"""
+daemon off;
+pid {self.prefix}/nginx.pid;
+error_log {self.prefix}/error.log;
+events {{}}
+http {{
+    access_log {self.log};
+    client_body_temp_path {self.prefix};
+    proxy_temp_path {self.prefix};
+    fastcgi_temp_path {self.prefix};
+    uwsgi_temp_path {self.prefix};
+    scgi_temp_path {self.prefix};
+    server {{
+        listen 127.0.0.1:{self.port};
+        location /patch/Android/ {{ alias {self.root}/; limit_rate 4m; }}
+    }}
+}}
+""")
+        self.process = subprocess.Popen(["/usr/sbin/nginx", "-p", self.prefix, "-c", conf],
+                                        stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", self.port), 0.1).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+
+    def serve(self, out):
+        shutil.rmtree(self.root)
+        shutil.copytree(os.path.join(out, "patch/Android"), self.root)
+
+    def requests(self):
+        with open(self.log) as log:
+            return [line.split('"')[1].split()[1] for line in log if '"' in line]
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+with tempfile.TemporaryDirectory() as temp:
+    # nginx's workers may run as another user, who must be able to read what they serve.
+    os.chmod(temp, 0o755)
+    nginx = Nginx(temp)
+    reply = ('{"code": 200, "data": {"patchUrl": "http://127.0.0.1:%d/patch", "resUrl": "",'
+             ' "reviewStatus": false, "reviewPatchUrl": ""}}' % nginx.port)
+    service = subprocess.Popen([sys.executable, os.path.join(scripts, "patch_service.py"), temp,
+                                "300", reply], stdout=subprocess.PIPE, text=True)
+    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
+    data = os.path.join(temp, "data")
+    # The start scene asks before it downloads: tap its confirm button, at (200, -170) from the
+    # centre of a canvas two thirds of 1920 × 1080, whenever it shows during the first seconds.
+    confirm = os.path.join(temp, "confirm.txt")
+    write(confirm, "wait 0.25\ntap 773 247\n" * 60)
+
+    def play(package, wait=True):
+        command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
+                   "--meta", web, "--frames", "3600", "--size", "1280x720", "--replay", confirm]
+        if not wait:
+            return subprocess.Popen(command, stderr=subprocess.DEVNULL)
+        result = subprocess.run(command, capture_output=True, text=True, timeout=120)
+        check(result.returncode == 0, f"the player ended with {result.returncode}:\n{result.stderr}")
+        check("[error]" not in result.stderr, f"errors in:\n{result.stderr}")
+        return result.stderr
+
+    try:
+        v1 = packed(temp, "v1", "one")
+        v2 = packed(temp, "v2", "two")
+
+        nginx.serve(v2)
+        log = play(v1)
+        check("playing script two with bundle two" in log, "a first start plays the patch:\n" + log)
+        check(log.count("get file:") == 2, "it fetches the script and the bundle:\n" + log)
+        before = len(nginx.requests())
+        log = play(v1)
+        check("playing script two with bundle two" in log, "a second start plays it:\n" + log)
+        check(nginx.requests()[before:] == ["/patch/Android/files.txt"],
+              f"a second start fetches only the list: {nginx.requests()[before:]}")
+
+        nginx.serve(v1)
+        log = play(v1)
+        check("playing script one with bundle one" in log, "a rollback plays the package:\n" + log)
+        check(not os.path.exists(os.path.join(data, "corvane/lua/Logic/Game.lua")),
+              "a rollback removes the downloaded script")
+
+        v3 = packed(temp, "v3", "three", os.urandom(24 << 20))
+        nginx.serve(v3)
+        before = len(nginx.requests())
+        running = play(v1, wait=False)
+        blob = [name for name in os.listdir(os.path.join(v3, "patch/Android")) if "big" in name]
+        def drafts():
+            folder = os.path.join(data, "corvane")
+            return [name for name in os.listdir(folder) if name.endswith(".download")] \
+                if os.path.isdir(folder) else []
+
+        deadline = time.time() + 60
+        while time.time() < deadline and not drafts():
+            time.sleep(0.05)
+        time.sleep(1)
+        running.send_signal(signal.SIGKILL)
+        running.wait()
+        fetched = nginx.requests()[before:]
+        log = play(v1)
+        check("playing script three with bundle three" in log, "the resumed start plays:\n" + log)
+        again = nginx.requests()[before + len(fetched):]
+        for path in fetched:
+            if path.endswith("files.txt") or "big" in path:
+                continue
+            check(path not in again, f"{path} was finished before the kill and fetched again")
+        check(blob and any("big" in path for path in again), "the big bundle is fetched to its end")
+        check(drafts() == [], f"no draft is left: {drafts()}")
+    finally:
+        service.terminate()
+        nginx.stop()
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)

@@ -1,0 +1,267 @@
+#include "engine/scene/time.h"
+#include "engine/toolkit/scroll_rect.h"
+#include "engine/toolkit/text.h"
+#include "ui_test.h"
+
+namespace {
+
+using namespace Engine;
+using Corvane::QN::JButton;
+using testing::HasSubstr;
+
+class JButtonTest : public Testing::UiTest {
+protected:
+    JButtonTest() {
+        button = Control<JButton>("ok", {640, 360});
+        Name("button", *button);
+        Lua("log = {}; function note(what) return function(o) "
+            "log[#log + 1] = what .. (o == button.sceneObject and '' or '?') end end");
+    }
+    std::string Noted() {
+        return Lua<std::string>("local text = table.concat(log, ' '); log = {}; return text");
+    }
+
+    Ref<JButton> button;
+};
+
+TEST_F(JButtonTest, AClickCallsLuaWithTheObjectAfterAskingForTheSound) {
+    Lua("button:SetOnClickLuaCallback(note('click'))"
+        "button:SetOnTouchDownActionLuaCallback(note('down'))"
+        "button:SeOnTouchUpActionLuaCallback(note('up'))");
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "down up click");
+    EXPECT_EQ(Lua<std::string>("return table.concat(sounds, ',')"), "system/1_butten_normal1.wav");
+    EXPECT_EQ(button->state, JButton::PRESS) << "the state stays pressed after the release";
+    Lua("button.seEffect = 'other.wav'");
+    Click({640, 360});
+    EXPECT_EQ(Lua<std::string>("return sounds[2]"), "other.wav") << "read at each click";
+    Click({100, 100});
+    EXPECT_EQ(Noted(), "down up click");
+}
+
+TEST_F(JButtonTest, OnlyOneButtonClicksPerFrame) {
+    const Ref<JButton> other = Control<JButton>("other", {200, 200});
+    Name("other", *other);
+    Lua("button:SetOnClickLuaCallback(note('first'))\n"
+        "other:SetOnClickLuaCallback(function() log[#log + 1] = 'second' end)");
+    Click({640, 360});
+    Lua("other:InvokeOnclick()");
+    EXPECT_EQ(Noted(), "first") << "the second button's click is dropped, sound and all";
+    EXPECT_EQ(Lua<int>("return #sounds"), 1);
+    Step();
+    Lua("other:InvokeOnclick()");
+    EXPECT_EQ(Noted(), "second");
+
+    Lua("button:SetOnClickLuaCallback(nil); other:SetTutoCallback(note('tutorial'))");
+    Step();
+    Lua("button:InvokeOnclick(); other:InvokeOnclick()");
+    EXPECT_EQ(Noted(), "") << "a button without a click uses up the frame";
+}
+
+TEST_F(JButtonTest, TheTravelTestScalesWithTheScreenWidth) {
+    Lua("button:SetOnClickLuaCallback(note('click'))");
+    for (auto [width, moved, clicks] : {std::tuple{1280.0f, 5.0f, true},
+                                        {1280.0f, 6.0f, false},
+                                        {2560.0f, 10.0f, true},
+                                        {2560.0f, 11.0f, false}}) {
+        Input().screenSize = {width, 720};
+        Step();
+        const float middle = width / 2;  // the canvas keeps the button in the middle
+        Input().Press({middle, 360});
+        Step();
+        Input().Move({middle + moved, 360});
+        Step();
+        Input().Release();
+        Step();
+        EXPECT_EQ(Noted(), clicks ? "click" : "") << moved << " pixels on " << width;
+    }
+}
+
+TEST_F(JButtonTest, HoldingRepeatsThePressDownAndMayBecomeALongPress) {
+    Lua("presses = 0; button:SetOnPressDownLuaCallback(function() presses = presses + 1 end)"
+        "button:SetOnClickLuaCallback(note('click'))");
+    Click({640, 360}, 19);  // 0.31 s
+    EXPECT_EQ(Noted(), "") << "held too long to click, and no long press without its callback";
+    EXPECT_GE(Lua<int>("return presses"), 8);
+
+    Lua("button:SetOnLongPressDownLuaCallback(note('long'))"
+        "button:SetOnLongPressUpCallback(note('long up'))");
+    Click({640, 360}, 40);
+    EXPECT_EQ(Noted(), "long long up") << "once per press, and no click after it";
+
+    Input().Press({640, 360});
+    Step(2);
+    Input().Move({672, 360});  // 32 pixels: 1024
+    Step(2);
+    Input().Move({640, 360});
+    Step(30);
+    Input().Release();
+    Step();
+    EXPECT_EQ(Noted(), "") << "a press that travelled too far never becomes long";
+}
+
+TEST_F(JButtonTest, TheLockStopsNewPressesAndClicksButNotAPressUnderWay) {
+    Lua("button:SetOnClickLuaCallback(note('click'))"
+        "button:SetOnTouchDownActionLuaCallback(note('down'))"
+        "button:SeOnTouchUpActionLuaCallback(note('up'))");
+    for (int lock : {1, -1}) {
+        Lua("QN.JButton.LOCK_UI_NUM = ...", lock);
+        Click({640, 360});
+        EXPECT_EQ(Noted(), "") << "lock " << lock;
+        EXPECT_FALSE(button->Pressing());
+    }
+    Lua("QN.JButton.LOCK_UI_NUM = 0; presses = 0\n"
+        "button:SetOnPressDownLuaCallback(function() presses = presses + 1 end)");
+    Input().Press({640, 360});
+    Step();
+    Lua("QN.JButton.LOCK_UI_NUM = 1");
+    Step(5);
+    Input().Release();
+    Step();
+    EXPECT_GE(Lua<int>("return presses"), 3) << "the press still repeats";
+    EXPECT_EQ(Noted(), "down up") << "the release runs, the click does not";
+}
+
+TEST_F(JButtonTest, HooksRunForTheNextClickOnly) {
+    Lua("button:SetOnClickLuaCallback(note('click'))"
+        "button:SetTutoCallback(note('tutorial'))"
+        "button:SetAfterClickCall(note('after'))"
+        "button.AddtionAction = note('addition')");
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "tutorial addition click after");
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "click");
+
+    Lua("button:ReplaceActionWithLuaFunc(note('instead'), false)");
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "instead");
+    EXPECT_EQ(Lua<int>("return #sounds"), 2) << "a replaced click asks for no sound";
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "click");
+    Lua("button:ReplaceActionWithLuaFunc(note('always'), true)");
+    Click({640, 360});
+    Click({640, 360});
+    EXPECT_EQ(Noted(), "always always");
+}
+
+TEST_F(JButtonTest, AReplacedClickIgnoresTheFrameGuard) {
+    Lua("button.ReplaceClickAction = note('replaced')");
+    Input().Press({640, 360});
+    Step();
+    Input().Release();
+    JButton::CURRENT_FRAME = Time::FrameCount() + 1;  // as if another button clicked already
+    Step();
+    EXPECT_EQ(Noted(), "replaced");
+    EXPECT_EQ(JButton::CURRENT_FRAME, Time::FrameCount()) << "left unchanged";
+    EXPECT_TRUE(Lua<bool>("return button.ReplaceClickAction == nil"));
+}
+
+TEST_F(JButtonTest, NilClearsACallbackAndKeepsNoHandle) {
+    for (const char* setter : {"SetOnClickLuaCallback", "SetOnDragStartLuaCallback",
+                               "SetOnPressDownLuaCallback", "SetOnLongPressUpCallback",
+                               "SetOnMouseEnterLuaCallback", "SeOnTouchUpActionLuaCallback"}) {
+        Lua(std::string("button:") + setter + "(function() end)");
+        const std::size_t kept = button->KeptHandles();
+        Lua(std::string("button:") + setter + "(nil)");
+        EXPECT_EQ(button->KeptHandles(), kept) << setter;
+    }
+    Lua("button:SetOnMouseEnterLuaCallback(nil); button:OnMouseEnter()");
+    EXPECT_TRUE(Lua<bool>("return button.OnDragStart == nil and button.OnClick == nil"));
+}
+
+TEST_F(JButtonTest, HandlesAreReleasedWhenTheButtonIsDestroyed) {
+    Lua("f = function() end; button:SetOnClickLuaCallback(f); button:SetOnClickLuaCallback(f)");
+    EXPECT_EQ(button->KeptHandles(), 2u) << "a repeat is kept too";
+    Lua("button:SetOnDragingLuaCallback(f)");
+    const LuaFunction draging = button->OnDraging;
+    button->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(draging) << "released";
+}
+
+TEST_F(JButtonTest, SwitchingOffMidPressEndsThePress) {
+    Lua("presses = 0; button:SetOnPressDownLuaCallback(function() presses = presses + 1 end)");
+    Input().Press({640, 360});
+    Step(3);
+    Lua("button:TutoDisable()");
+    EXPECT_FALSE(Lua<bool>("return button:IsTutoEnable()"));
+    Input().Release();
+    Step();
+    Lua("button:TutoEnable(); presses = 0");
+    Step(10);
+    EXPECT_EQ(Lua<int>("return presses"), 0) << "no finger is down";
+}
+
+TEST_F(JButtonTest, PressLooksAreUndoneByTheRelease) {
+    const Ref<SceneObject> label = SceneObject::Create("label", &button->Owner());
+    label->AddComponent<RectLayout>();
+    const Ref<Text> text = label->AddComponent<Text>();
+    button->TextChangeColor = text;
+    button->DoScale = true;
+    button->offset = {0, -4, 0};
+    text->SetColor({1, 0, 0, 1});
+    const Vector3 rest = button->GetTransform().LocalPosition();
+    Input().Press({640, 360});
+    Step();
+    EXPECT_EQ(text->GetColor(), (Color{0, 234, 255, 1})) << "stored on the 0 to 255 scale";
+    EXPECT_EQ(button->Image()->GetColor(), (Color{188.0f / 255, 188.0f / 255, 188.0f / 255, 1}));
+    EXPECT_EQ(button->GetTransform().LocalPosition(), (rest + Vector3{0, -4, 0}));
+    Step();
+    Input().Release();
+    Step();
+    EXPECT_EQ(text->GetColor(), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(button->GetTransform().LocalPosition(), rest);
+    EXPECT_EQ(button->GetTransform().LocalScale(), (Vector3{1, 1, 1})) << "no tween finishes it";
+    EXPECT_EQ(button->Image()->GetColor(), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(Lua<Ref<Text>>("return button.Lb"), text);
+}
+
+TEST_F(JButtonTest, ADragIsRelayedToTheScrollViewAndIsNoClick) {
+    const Ref<ScrollRect> view = Control<ScrollRect>("view", {640, 360}, {400, 400});
+    RectLayout& content =
+        *SceneObject::Create("content", &view->Owner())->AddComponent<RectLayout>();
+    content.SetSizeDelta({400, 1200});
+    view->content = &content;
+    view->horizontal = false;
+    view->inertia = false;
+    const Ref<JButton> inner = Control<JButton>("inner", {640, 360}, {100, 100}, &content.Owner());
+    Name("inner", *inner);
+    Lua("inner:SetOnClickLuaCallback(function() log[#log + 1] = 'click' end)"
+        "inner:SetOnDragStartLuaCallback(function() log[#log + 1] = 'start' end)"
+        "inner:SetOnDragEndLuaCallback(function() log[#log + 1] = 'end' end)");
+    const float before = content.AnchoredPosition().y;
+    Drag({640, 360}, {640, 440});
+    EXPECT_EQ(Noted(), "start end");
+    EXPECT_GT(content.AnchoredPosition().y, before + 40) << "the list scrolled";
+    EXPECT_EQ(inner->ScrollRectParent(), view);
+}
+
+TEST_F(JButtonTest, ACallbackMayDestroyItsButton) {
+    Lua("button:SetOnClickLuaCallback(function(o) Engine.Object.Destroy(o) end)"
+        "button:SetAfterClickCall(note('after'))");
+    button->DoScale = true;
+    Click({640, 360});
+    EXPECT_FALSE(button);
+    Step(2);
+    Lua("other = ...", Control<JButton>("other", {640, 360}));
+    Lua("other:SetOnTouchDownActionLuaCallback(function(o) Engine.Object.Destroy(o) end)");
+    Click({640, 360});
+    Step(2);
+}
+
+TEST_F(JButtonTest, PickFindsTheElementUnderAPoint) {
+    EXPECT_TRUE(
+        Lua<bool>("return QN.JButton.PickUIObjAt(Engine.Vector3.New(640, 360, 0)) == "
+                  "button.sceneObject"));
+    EXPECT_TRUE(Lua<bool>("return QN.JButton.PickUIObjAt(Engine.Vector3.New(5, 5, 0)) == nil"));
+}
+
+TEST_F(JButtonTest, SelectionSwapsTheSprites) {
+    Lua("button.SelectedSprite = button.sceneObject; button.IsSelected = true");
+    EXPECT_EQ(button->Image()->Sprite().Get(), &button->Owner());
+    Lua("button.IsSelected = false");
+    EXPECT_FALSE(button->Image()->Sprite());
+    EXPECT_THAT(LuaFailure("button.Image = nil"), HasSubstr("Image"));
+}
+
+}  // namespace
