@@ -120,10 +120,14 @@ with tempfile.TemporaryDirectory() as temp:
                                 "300", reply], stdout=subprocess.PIPE, text=True)
     web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
     data = os.path.join(temp, "data")
+    # The start scene asks before it downloads: tap its confirm button, at (200, -170) from the
+    # centre of a canvas two thirds of 1920 × 1080, whenever it shows during the first seconds.
+    confirm = os.path.join(temp, "confirm.txt")
+    write(confirm, "wait 0.25\ntap 773 247\n" * 60)
 
     def play(package, wait=True):
         command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
-                   "--meta", web, "--frames", "3600"]
+                   "--meta", web, "--frames", "3600", "--size", "1280x720", "--replay", confirm]
         if not wait:
             return subprocess.Popen(command, stderr=subprocess.DEVNULL)
         result = subprocess.run(command, capture_output=True, text=True, timeout=120)
