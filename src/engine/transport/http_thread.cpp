@@ -68,6 +68,12 @@ private:
         return count;
     }
 
+    static int Progress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        auto& transfer = *static_cast<Transfer*>(user);
+        if (total > 0) transfer.expected = std::uint64_t(total);
+        return transfer.aborted ? 1 : 0;
+    }
+
     void Start(std::shared_ptr<Transfer> transfer) {
         CURL* easy = curl_easy_init();
         auto running = std::make_unique<Running>();
@@ -89,6 +95,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->error);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Progress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
         if (t.post) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());

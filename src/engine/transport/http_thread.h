@@ -23,6 +23,7 @@ struct Transfer {
     std::atomic<bool> done = false;
     std::atomic<bool> aborted = false;
     std::atomic<std::uint64_t> received = 0;
+    std::atomic<std::uint64_t> expected = 0;  ///< 0 while the size is not known.
     bool connectionFailed = false;
     bool writeFailed = false;
     long code = 0;

@@ -112,6 +112,10 @@ std::string WebRequest::Md5() const {
     return Done().digest;
 }
 
+std::uint64_t WebRequest::ExpectedBytes() const {
+    return transfer->expected;
+}
+
 bool WebRequest::WriteFailed() const {
     return IsDone() && transfer->writeFailed;
 }

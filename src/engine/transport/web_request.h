@@ -47,6 +47,8 @@ public:
     /// The MD5 of the body, in lower-case hexadecimal, once done.
     std::string Md5() const;
     std::uint64_t ReceivedBytes() const;
+    /// What the server said it would send; 0 until it has.
+    std::uint64_t ExpectedBytes() const;
     /// Whether the file of `SaveTo` could not be written, which no retry mends.
     bool WriteFailed() const;
     const std::string& Url() const;

@@ -9,6 +9,7 @@
 #include "host/core/object_pool.h"
 #include "host/core/panel_manager.h"
 #include "host/core/sound_manager.h"
+#include "host/core/thread_manager.h"
 #include "host/core/timer_manager.h"
 
 namespace Corvane {
@@ -92,6 +93,17 @@ void DeclareCoreTypes(Engine::Declarations& types) {
     types.Class<View, Base>("View").Method("OnMessage(message)", [](View&, const Value&) {});
     types.Class<Main, Behaviour>("Corvane.Main");
     types.Class<DontDestroyObj, Behaviour>("DontDestroyObj");
+
+    types.Record<ThreadEvent>("ThreadEvent")
+        .Constructor()
+        .Field<&ThreadEvent::Key>("Key")
+        .Field<&ThreadEvent::evParams>("evParams");
+    types.Record<NotiData>("NotiData")
+        .Constructor<std::string, Value>("New(evName, evParam)")
+        .Field<&NotiData::evName>("evName")
+        .Field<&NotiData::evParam>("evParam");
+    types.Class<ThreadManager, Manager>("Corvane.ThreadManager")
+        .Method<&ThreadManager::AddEvent>("AddEvent(ev, func)");
 
     types.Class<LuaManager, Manager>("Corvane.LuaManager")
         .Method<&LuaManager::InitStart>("InitStart")

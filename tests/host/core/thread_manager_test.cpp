@@ -1,0 +1,69 @@
+#include "host/core/thread_manager.h"
+#include "engine/base/files.h"
+#include "host/core/base.h"
+#include "support/child_process.h"
+#include "support/host/host_test.h"
+
+namespace {
+
+using namespace Corvane;
+
+struct Listener final : View {
+    std::vector<std::string> heard;
+    void OnMessage(const Message& message) override {
+        heard.push_back(message.Name() + " " + message.Body().ToString());
+    }
+};
+
+class ThreadManagerTest : public Testing::HostTest {
+protected:
+    ThreadManagerTest() {
+        OpenPackage({{"lua/Main.lua", "function Main() end"}});
+        StartHost();
+        threads = Engine::SceneObject::Create("threads")->AddComponent<ThreadManager>();
+        SetGlobal("threads", threads);
+        Lua("notes = {} function second(data) notes[#notes + 1] = data.evName .. ' ' .."
+            " tostring(data.evParam) end function first() notes[#notes + 1] = 'first' end");
+    }
+
+    Engine::Ref<ThreadManager> threads;
+};
+
+TEST_F(ThreadManagerTest, ReportsWorkToTheLastCallbackOnTheMainThread) {
+    Lua("local ev = ThreadEvent.New() ev.Key = 'UpdateExtract' ev.evParams = {1, 2, 3}"
+        " threads:AddEvent(ev, first)"
+        " local ignored = ThreadEvent.New() ignored.Key = 'UpdateMessage'"
+        " threads:AddEvent(ignored, second)"
+        " threads:AddEvent(ev, second)");
+    ASSERT_TRUE(StepUntil([&] { return Lua<int>("return #notes") == 2; }));
+    EXPECT_EQ(Lua<std::string>("return notes[1] .. '|' .. notes[2]"),
+              "UpdateDownload nil|UpdateDownload nil");
+    EXPECT_EQ(Logged("Thread evParams: >>3"), 2);
+}
+
+TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveNoFile) {
+    Testing::ChildProcess server(
+        {"/usr/bin/python3", TEST_FOLDER "/../../engine/transport/http_server.py", "60"});
+    const std::string base = "http://127.0.0.1:" + server.ReadLine() + "/";
+    Listener& listener = *Engine::SceneObject::Create("view")->AddComponent<Listener>();
+    View::RegisterMessage(listener, {"UpdateDownload"});
+    SetGlobal("fetched", temp / "fetched.bin");
+    SetGlobal("failed", temp / "failed.bin");
+    SetGlobal("base", base);
+    Lua("local ev = ThreadEvent.New() ev.Key = 'UpdateDownload' ev.evParams = {base .. 'big/2048', "
+        "fetched}"
+        " threads:AddEvent(ev, second)"
+        " local bad = ThreadEvent.New() bad.Key = 'UpdateDownload' bad.evParams = {base .. "
+        "'missing', failed}"
+        " threads:AddEvent(bad, second)");
+    ASSERT_TRUE(StepUntil([&] { return !listener.heard.empty() && TakeErrors("failed") == 1; }));
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"UpdateDownload " + (temp / "fetched.bin")});
+    EXPECT_EQ(Engine::Files::Read(temp / "fetched.bin").size(), 2048u);
+    EXPECT_FALSE(Engine::Files::IsFile(temp / "failed.bin"));
+    EXPECT_TRUE(
+        Lua<bool>("for _, note in ipairs(notes) do"
+                  " if note:find('^UpdateProgress %d+%.%d%d kb/s$') then return true end end"
+                  " return false"));
+}
+
+}  // namespace
