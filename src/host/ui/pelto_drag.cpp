@@ -1,6 +1,7 @@
 #include "host/ui/pelto_drag.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 
 namespace Corvane::Scripts::Utility {
@@ -34,9 +35,12 @@ void PeltoDrag::OnDrag(Engine::PointerEvent& event) {
         Engine::Log::Error("场景摄像机未设置");
         return;
     }
-    // The ray from the camera has no colliders to hit until the scene layer has them, so it
-    // always misses.
-    Engine::Log::Error("未检测到场景物体！");
+    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(event.position));
+    if (!hit) {
+        Engine::Log::Error("未检测到场景物体！");
+        return;
+    }
+    if (inDrag) inDrag.Call(hit->collider->Owner().name);
 }
 
 void PeltoUIDrag::OnDrag(Engine::PointerEvent& event) {

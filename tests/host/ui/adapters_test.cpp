@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/toolkit/dropdown.h"
 #include "engine/toolkit/grid_layout_group.h"
 #include "engine/toolkit/layout_group.h"
@@ -83,11 +84,19 @@ TEST_F(AdaptersTest, SceneDragOffTheUiNeedsACamera) {
     Drag({640, 360}, {20, 20}, 2);
     EXPECT_EQ(TakeErrors("场景摄像机未设置"), 2) << "one for each step off the UI";
     EXPECT_EQ(Noted(), "end");
-    drag->SetCamera(SceneObject::Create("camera")->AddComponent<Camera>());
+    const Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    drag->SetCamera(camera);
     Drag({640, 360}, {20, 20}, 2);
     EXPECT_EQ(TakeErrors("未检测到场景物体！"), 2);
+    EXPECT_EQ(Noted(), "end");
+    const Ray ahead = camera->ScreenPointToRay({640, 360});
+    const Ref<SceneObject> wall = SceneObject::Create("wall");
+    wall->GetTransform().SetPosition(ahead.origin + ahead.direction * 50.0f);
+    wall->AddComponent<BoxCollider>()->size = {1000, 1000, 1};
+    Drag({640, 360}, {20, 20}, 2);
+    EXPECT_EQ(Noted(), "in(wall) in(wall) end") << "off the UI, the ray finds the collider";
     Lua("drag:SetPointerClickBack(note('click')); drag:OnPointerClick(nil)");
-    EXPECT_EQ(Noted(), "end click");
+    EXPECT_EQ(Noted(), "click");
 }
 
 TEST_F(AdaptersTest, ScrollViewsTellLuaOfDragsAndHoldStillUnderTheLock) {
