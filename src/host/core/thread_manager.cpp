@@ -56,20 +56,26 @@ void ThreadManager::Handle(const ThreadEvent& ev) {
         if (ev.evParams.size() < 2) throw Engine::Error("a download wants a URL and a path");
         const std::string url = ev.evParams[0].ToString();
         const std::string path = ev.evParams[1].ToString();
-        // Requests live on the main thread, which also watches them.
-        Engine::Frame::Post([weak = Engine::WeakRef<ThreadManager>(this), url, path] {
-            if (!weak) return;
-            Engine::Guard([&] {
-                auto request = Engine::WebRequest::Get(url);
-                request->SaveTo(path);
-                request->Send();
-                weak->downloads.push_back({request, path, Engine::Time::Realtime()});
-            });
-        });
+        // Requests live on the main thread, which starts and watches them.
+        const std::lock_guard lock(pendingLock);
+        pending.emplace_back(url, path);
     }
 }
 
 void ThreadManager::Update() {
+    std::vector<std::pair<std::string, std::string>> starting;
+    {
+        const std::lock_guard lock(pendingLock);
+        starting.swap(pending);
+    }
+    for (const auto& [url, path] : starting) {
+        Engine::Guard([&] {
+            auto request = Engine::WebRequest::Get(url);
+            request->SaveTo(path);
+            request->Send();
+            downloads.push_back({request, path, Engine::Time::Realtime()});
+        });
+    }
     std::erase_if(downloads, [this](const Download& download) {
         const Engine::WebRequest& request = *download.request;
         const double seconds = std::max(Engine::Time::Realtime() - download.started, 1e-3);

@@ -57,7 +57,9 @@ private:
     std::atomic<bool> running = false;
     std::atomic<bool> stopping = false;
     std::thread thread;
-    std::vector<Download> downloads;  ///< Main thread.
+    std::mutex pendingLock;
+    std::vector<std::pair<std::string, std::string>> pending;  ///< URL and path, to be started.
+    std::vector<Download> downloads;                           ///< Main thread.
 };
 
 }  // namespace Corvane
