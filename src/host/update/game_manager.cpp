@@ -78,7 +78,7 @@ void GameManager::OnInitialize() {
 void GameManager::OnDestroy() {
     LuaManager* lua = GetLuaManager();
     // The network's goodbye is a Lua function, which a closed state no longer has.
-    auto* network = facade().GetManager<NetworkManager>(std::string(ManagerName::Network));
+    NetworkManager* network = NetManager();
     if (network && (!lua || lua->IsOpen())) Engine::Guard([&] { network->Unload(); });
     if (lua) lua->Close();
     Engine::Log::Info("~GameManager was destroyed");

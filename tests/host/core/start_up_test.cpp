@@ -21,6 +21,9 @@ TEST_F(StartUpTest, StartsOnceAndRegistersTheManagers) {
     EXPECT_FALSE(facade.HasCommand("StartUp"));
     EXPECT_TRUE(facade.HasCommand("DispatchMessage"));
     EXPECT_EQ(probe.GetLuaManager(), &Manager()) << "asked again once it is there";
+    EXPECT_TRUE(probe.ResManager() && probe.NetManager() && probe.GetSoundManager() &&
+                probe.GetTimerManager() && probe.ObjPoolManager());
+    EXPECT_EQ(probe.GetThreadManager(), nullptr) << "the start-up adds none";
     EXPECT_EQ(&facade.AddManager<LuaManager>("LuaManager"), &Manager());
     EXPECT_EQ(AppFacade::GetManager<LuaManager>("TimerManager"), nullptr);
     EXPECT_THAT(FailureOf([] { AppFacade::GetManager<Main>("LuaManager"); }),
