@@ -60,10 +60,7 @@ void GameManager::CheckExtractResource() {
 void GameManager::OnResourceInited() {
     HotUpdateUI::UpdateProcess(100, 100);
     HotUpdateUI::UpdateText("更新完毕，正在进入游戏...");
-    if (auto* resources =
-            facade().GetManager<ResourceManager>(std::string(ManagerName::Resource))) {
-        resources->Initialize();
-    }
+    if (ResourceManager* resources = ResManager()) resources->Initialize();
     OnInitialize();
 }
 
