@@ -33,17 +33,8 @@ Ref<TcpConnection> NewConnection() {
 Ref<TcpSocketDelegate> TcpSocketDelegate::InstanceDelegate(LuaFunction onopen, LuaFunction onclose,
                                                            LuaFunction onmesage,
                                                            LuaFunction onerror) {
-    const Ref<TcpSocketDelegate> client =
-        SceneObject::Create("TcpSocketDelegate")->AddComponent<TcpSocketDelegate>();
-    client->onopen = std::move(onopen);
-    client->onclose = std::move(onclose);
-    client->onmesage = std::move(onmesage);
-    client->onerror = std::move(onerror);
-    return client;
-}
-
-void TcpSocketDelegate::Awake() {
-    Scene::KeepAcrossScenes(Owner());
+    return Instance<TcpSocketDelegate>("TcpSocketDelegate", std::move(onopen), std::move(onclose),
+                                       std::move(onmesage), std::move(onerror));
 }
 
 void TcpSocketDelegate::BeginConnect(const std::string& ip, int port) {
@@ -70,10 +61,6 @@ void TcpSocketDelegate::Replace(Ref<TcpConnection> connection) {
 
 void TcpSocketDelegate::SendMsg(std::string data) {
     send_cache.push_back(std::move(data));
-}
-
-void TcpSocketDelegate::EmptyDelegate() {
-    onopen = onclose = onmesage = onerror = nullptr;
 }
 
 void TcpSocketDelegate::Update() {

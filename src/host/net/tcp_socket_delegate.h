@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/base/function.h"
-#include "engine/scene/behaviour.h"
 #include "engine/transport/tcp_stream.h"
 #include "host/net/frame_reader.h"
+#include "host/net/text_client.h"
 
 namespace Corvane {
 
@@ -28,7 +28,7 @@ public:
 ///
 /// Callbacks run on the main thread with nothing locked: any of them may reconnect, clear the
 /// callbacks or destroy the component. The connection's thread ends with the component.
-class TcpSocketDelegate final : public Engine::Behaviour {
+class TcpSocketDelegate final : public TextClient {
 public:
     static constexpr int framesBeforeClose = 300;
     static constexpr std::chrono::milliseconds receivePacing{50};
@@ -47,14 +47,10 @@ public:
     void SendMsg(std::string data);
     /// No more messages are taken from the stream, for good.
     void StopTcp() { stopRecv = true; }
-    void EmptyDelegate();
 
     Engine::Ref<TcpConnection> Client() const { return client; }
 
-    Engine::LuaFunction onopen, onclose, onmesage, onerror;
-
 private:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -15,28 +15,29 @@ using Engine::Value;
 namespace {
 
 void DeclareTextClients(Engine::Declarations& types) {
+    types.Class<TextClient, Behaviour>("Corvane.TextClient")
+        .Hidden()
+        .Method<&TextClient::EmptyDelegate>("EmptyDelegate");
     types.Class<TcpConnection>("Corvane.TcpConnection").Hidden();
     {
         using T = TcpSocketDelegate;
-        types.Class<T, Behaviour>("Corvane.TcpSocketDelegate")
+        types.Class<T, TextClient>("Corvane.TcpSocketDelegate")
             .Static<&T::InstanceDelegate>(
                 "InstanceDelegate(_onopen, _onclose, _onmesage, _onerror)")
             .Method<&T::BeginConnect>("BeginConnect(_ip, port)")
             .Method<&T::BeginConnect>("BeginConnectDomain(_ip, port)")
             .Method<&T::BeginConnectIPAddress>("BeginConnectIPAddress(_ip, port)")
             .Method<&T::SendMsg>("SendMsg(data)")
-            .Method<&T::StopTcp>("StopTcp")
-            .Method<&T::EmptyDelegate>("EmptyDelegate");
+            .Method<&T::StopTcp>("StopTcp");
     }
     {
         using T = WebSocketDelegate;
-        types.Class<T, Behaviour>("Corvane.WebSocketDelegate")
+        types.Class<T, TextClient>("Corvane.WebSocketDelegate")
             .Static<&T::InstanceDelegate>(
                 "InstanceDelegate(_onopen, _onclose, _onmesage, _onerror)")
             .Method<&T::BeginConnect>("BeginConnect(_ip, port)")
             .Method<&T::SendMsg>("SendMsg(data)")
-            .Method<&T::StopTcp>("StopTcp")
-            .Method<&T::EmptyDelegate>("EmptyDelegate");
+            .Method<&T::StopTcp>("StopTcp");
     }
     types.Class<KcpConnection>("KcpConnection").Hidden();
     {

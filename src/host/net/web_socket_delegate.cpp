@@ -27,17 +27,8 @@ bool IsHost(const std::string& host) {
 Ref<WebSocketDelegate> WebSocketDelegate::InstanceDelegate(LuaFunction onopen, LuaFunction onclose,
                                                            LuaFunction onmesage,
                                                            LuaFunction onerror) {
-    const Ref<WebSocketDelegate> client =
-        SceneObject::Create("WebSocketDelegate")->AddComponent<WebSocketDelegate>();
-    client->onopen = std::move(onopen);
-    client->onclose = std::move(onclose);
-    client->onmesage = std::move(onmesage);
-    client->onerror = std::move(onerror);
-    return client;
-}
-
-void WebSocketDelegate::Awake() {
-    Scene::KeepAcrossScenes(Owner());
+    return Instance<WebSocketDelegate>("WebSocketDelegate", std::move(onopen), std::move(onclose),
+                                       std::move(onmesage), std::move(onerror));
 }
 
 void WebSocketDelegate::BeginConnect(const std::string& ip, int port) {
@@ -53,10 +44,6 @@ void WebSocketDelegate::BeginConnect(const std::string& ip, int port) {
 void WebSocketDelegate::SendMsg(std::string data) {
     Log::Info("SendMsg:" + data);
     send_cache.push_back(std::move(data));
-}
-
-void WebSocketDelegate::EmptyDelegate() {
-    onopen = onclose = onmesage = onerror = nullptr;
 }
 
 void WebSocketDelegate::Update() {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/base/function.h"
-#include "engine/scene/behaviour.h"
 #include "engine/transport/web_socket.h"
+#include "host/net/text_client.h"
 
 namespace Corvane {
 
@@ -17,7 +17,7 @@ namespace Corvane {
 /// `onopen` comes once in the component's life, and the connection stays "connected" after it
 /// closes: the scripts make a new component to reconnect. Callbacks run with nothing locked and
 /// may reconnect, clear the callbacks or destroy the component.
-class WebSocketDelegate final : public Engine::Behaviour {
+class WebSocketDelegate final : public TextClient {
 public:
     static Engine::Ref<WebSocketDelegate> InstanceDelegate(Engine::LuaFunction onopen,
                                                            Engine::LuaFunction onclose,
@@ -29,12 +29,8 @@ public:
     void SendMsg(std::string data);
     /// Changes nothing: the scripts call it for either client.
     void StopTcp() {}
-    void EmptyDelegate();
-
-    Engine::LuaFunction onopen, onclose, onmesage, onerror;
 
 private:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
