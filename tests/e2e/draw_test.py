@@ -1,23 +1,12 @@
 """Plays a project that draws, headless and at a given size, and checks its screenshot."""
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 
+from e2e import check, finish, patch_service, run
+
 player, pack, project = sys.argv[1:4]
-here = os.path.dirname(os.path.abspath(__file__))
-failures = []
-
-
-def check(claim, what):
-    if not claim:
-        failures.append(what)
-
-
-def run(*arguments):
-    return subprocess.run(arguments, capture_output=True, text=True, timeout=60)
-
 
 with tempfile.TemporaryDirectory() as temp:
     out = os.path.join(temp, "out")
@@ -26,14 +15,9 @@ with tempfile.TemporaryDirectory() as temp:
     package = os.path.join(out, "game.zip")
     shot = os.path.join(temp, "shot.png")
     # The game starts once its update has asked the web service and the patch server.
-    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
-                                os.path.join(out, "patch/Android"), "60"],
-                               stdout=subprocess.PIPE, text=True)
-    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
-    played = run(player, "--package", package, "--data", os.path.join(temp, "data"), "--meta",
-                 web, "--frames", "600", "--headless", "--size", "320x180", "--screenshot", shot)
-    service.terminate()
-    service.wait()
+    with patch_service(os.path.join(out, "patch/Android")) as web:
+        played = run(player, "--package", package, "--data", os.path.join(temp, "data"), "--meta",
+                     web, "--frames", "600", "--headless", "--size", "320x180", "--screenshot", shot)
     log = played.stderr
     check(played.returncode == 0, f"status {played.returncode}:\n{log}")
     check("[info] screen 320x180 centre 255,0,0 corner 0,255,0" in log, "the picture:\n" + log)
@@ -49,6 +33,4 @@ with tempfile.TemporaryDirectory() as temp:
         bad = run(player, "--package", package, "--size", size)
         check(bad.returncode == 2 and bad.stderr.count("\n") == 1, f"--size {size}: {bad.stderr}")
 
-for failure in failures:
-    print("FAIL:", failure)
-sys.exit(1 if failures else 0)
+finish()

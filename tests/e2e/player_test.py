@@ -1,23 +1,13 @@
 """Packs a project, adds a script that the openssl command encrypted, and plays the package."""
 import hashlib
 import os
-import subprocess
 import sys
 import tempfile
 import zipfile
 
+from e2e import check, finish, patch_service, run
+
 player, pack, project = sys.argv[1:4]
-here = os.path.dirname(os.path.abspath(__file__))
-failures = []
-
-
-def check(claim, what):
-    if not claim:
-        failures.append(what)
-
-
-def run(*arguments):
-    return subprocess.run(arguments, capture_output=True, text=True, timeout=60)
 
 
 with tempfile.TemporaryDirectory() as temp:
@@ -49,29 +39,23 @@ with tempfile.TemporaryDirectory() as temp:
                 path = os.path.join(root, name)
                 zip.write(path, os.path.relpath(path, folder))
 
-    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
-                                os.path.join(out, "patch/Android"), "60"],
-                               stdout=subprocess.PIPE, text=True)
-    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
-    for package in (resealed, folder):
-        data = os.path.join(temp, "data-" + os.path.basename(package))
-        played = run(player, "--package", package, "--data", data, "--meta", web, "--frames", "300")
-        log = played.stderr
-        check(played.returncode == 3, f"{package}: the status given to Quit, not "
-              f"{played.returncode}:\n{log}")
-        for line in ("[info] decoded 小明 4", "[info] digest " + hashlib.md5(b"Corvane").hexdigest(), '[info] saved {"channel":"e2e"}',
-                     "[info] sealed by openssl"):
-            check(line in log, f"{package}: no line {line!r} in:\n{log}")
-        check("[error]" not in log, f"{package}: errors in:\n{log}")
-
-    service.terminate()
-    service.wait()
+    with patch_service(os.path.join(out, "patch/Android")) as web:
+        for package in (resealed, folder):
+            data = os.path.join(temp, "data-" + os.path.basename(package))
+            played = run(player, "--package", package, "--data", data, "--meta", web, "--frames",
+                         "300")
+            log = played.stderr
+            check(played.returncode == 3, f"{package}: the status given to Quit, not "
+                  f"{played.returncode}:\n{log}")
+            for line in ("[info] decoded 小明 4",
+                         "[info] digest " + hashlib.md5(b"Corvane").hexdigest(),
+                         '[info] saved {"channel":"e2e"}', "[info] sealed by openssl"):
+                check(line in log, f"{package}: no line {line!r} in:\n{log}")
+            check("[error]" not in log, f"{package}: errors in:\n{log}")
 
     bad = run(player, "--package", os.path.join(temp, "missing.zip"))
     check(bad.returncode == 2 and bad.stderr.count("\n") == 1, "a bad package: " + bad.stderr)
     bad = run(player, "--package", archive, "--platform", "amiga")
     check(bad.returncode == 2, "a bad option: " + bad.stderr)
 
-for failure in failures:
-    print("FAIL:", failure)
-sys.exit(1 if failures else 0)
+finish()

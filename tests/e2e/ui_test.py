@@ -11,22 +11,10 @@ import tempfile
 import time
 import zlib
 
+from e2e import check, finish, patch_service, xvfb
+
 player, pack, project = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
-here = os.path.dirname(os.path.abspath(__file__))
-failures = []
-
-
-def check(claim, what):
-    if not claim:
-        failures.append(what)
-
-
-def serve(root):
-    """The web service and patch server, and the metadata that points the player at it."""
-    service = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "scripts", "patch_service.py"),
-                                root, "60"], stdout=subprocess.PIPE, text=True)
-    return service, "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
 
 
 def pixel(path, x, y):
@@ -66,39 +54,32 @@ def play(temp, package, web, *options, env=None, name="log"):
 
 
 def click_under_xvfb(temp, package, web):
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
-                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    game = None
-    try:
-        with os.fdopen(read) as pipe:
-            display = ":" + pipe.readline().strip()
-        env = dict(os.environ, DISPLAY=display, LSAN_OPTIONS="suppressions=" + os.path.join(here, "lsan.supp"))
-        env.pop("SDL_VIDEODRIVER", None)
-        game, log_path = play(temp, package, web, "--size", "400x300", "--frames", "1200", env=env,
-                              name="xvfb")
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Corvane"],
-                               env=env, capture_output=True, text=True, timeout=20)
-        window = found.stdout.split()[0] if found.stdout.split() else ""
-        check(window, "no window: " + found.stderr)
-        deadline = time.time() + 20
-        while "[info] ready" not in open(log_path).read() and time.time() < deadline:
-            time.sleep(0.05)
-        # The button's centre: 40 pixels below the middle of a 400 × 300 window.
-        subprocess.run(["xdotool", "mousemove", "--window", window, "200", "190"], env=env, timeout=10)
-        time.sleep(0.2)
-        subprocess.run(["xdotool", "click", "1"], env=env, timeout=10)
-        status = game.wait(timeout=30)
-        log = open(log_path).read()
-        check(status == 7, f"the click under Xvfb, status {status}:\n{log}")
-        check("[info] button clicked with \n" in log or log.rstrip().count("button clicked"), "the click:\n" + log)
-        check("[error]" not in log, "no errors under Xvfb:\n" + log)
-    finally:
-        if game and game.poll() is None:
-            game.kill()
-        server.terminate()
-        server.wait(timeout=10)
+    with xvfb() as env:
+        game = None
+        try:
+            game, log_path = play(temp, package, web, "--size", "400x300", "--frames", "1200",
+                                  env=env, name="xvfb")
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                    "Corvane"], env=env, capture_output=True, text=True, timeout=20)
+            window = found.stdout.split()[0] if found.stdout.split() else ""
+            check(window, "no window: " + found.stderr)
+            deadline = time.time() + 20
+            while "[info] ready" not in open(log_path).read() and time.time() < deadline:
+                time.sleep(0.05)
+            # The button's centre: 40 pixels below the middle of a 400 × 300 window.
+            subprocess.run(["xdotool", "mousemove", "--window", window, "200", "190"], env=env,
+                           timeout=10)
+            time.sleep(0.2)
+            subprocess.run(["xdotool", "click", "1"], env=env, timeout=10)
+            status = game.wait(timeout=30)
+            log = open(log_path).read()
+            check(status == 7, f"the click under Xvfb, status {status}:\n{log}")
+            check("[info] button clicked with \n" in log or log.rstrip().count("button clicked"),
+                  "the click:\n" + log)
+            check("[error]" not in log, "no errors under Xvfb:\n" + log)
+        finally:
+            if game and game.poll() is None:
+                game.kill()
 
 
 def replay(temp, package, web):
@@ -129,8 +110,7 @@ def download_dialog(temp, package, patch):
         out.write(extra)
     with open(os.path.join(patch, "files.txt"), "a") as out:
         out.write(f"\nextra.bin|{hashlib.md5(extra).hexdigest()}|{len(extra)}")
-    service, web = serve(patch)
-    try:
+    with patch_service(patch) as web:
         # Screen pixels of the confirm button's centre: the canvas matches 1920 × 1080 on the
         # height, and on the width when the screen is narrower than 16:9.
         for width, confirm in ((1440, (870, 412)), (1920, (1160, 370)), (2400, (1400, 370))):
@@ -157,9 +137,6 @@ def download_dialog(temp, package, patch):
                 # centre, 190 pixels above the bottom.
                 r, g, b = pixel(shot + ".done.png", 1700, 190)
                 check(r > 200 and g > 140 and b < 120, f"the full bar is gold, not {(r, g, b)}")
-    finally:
-        service.terminate()
-        service.wait(timeout=10)
 
 
 with tempfile.TemporaryDirectory() as temp:
@@ -167,17 +144,11 @@ with tempfile.TemporaryDirectory() as temp:
     packed = subprocess.run([pack, project, out], capture_output=True, text=True, timeout=60)
     check(packed.returncode == 0, "pack: " + packed.stderr)
     package = os.path.join(out, "game.zip")
-    service, web = serve(os.path.join(out, "patch/Android"))
-    try:
+    with patch_service(os.path.join(out, "patch/Android")) as web:
         click_under_xvfb(temp, package, web)
         replay(temp, package, web)
-    finally:
-        service.terminate()
-        service.wait(timeout=10)
     patch = os.path.join(temp, "patch")
     shutil.copytree(os.path.join(out, "patch/Android"), patch)
     download_dialog(temp, package, patch)
 
-for failure in failures:
-    print("FAIL:", failure)
-sys.exit(1 if failures else 0)
+finish()

@@ -12,13 +12,9 @@ import sys
 import tempfile
 import time
 
-player, pack, scripts = sys.argv[1:4]
-failures = []
+from e2e import check, finish, patch_service
 
-
-def check(claim, what):
-    if not claim:
-        failures.append(what)
+player, pack = sys.argv[1:3]
 
 
 def free_port():
@@ -116,75 +112,70 @@ with tempfile.TemporaryDirectory() as temp:
     nginx = Nginx(temp)
     reply = ('{"code": 200, "data": {"patchUrl": "http://127.0.0.1:%d/patch", "resUrl": "",'
              ' "reviewStatus": false, "reviewPatchUrl": ""}}' % nginx.port)
-    service = subprocess.Popen([sys.executable, os.path.join(scripts, "patch_service.py"), temp,
-                                "300", reply], stdout=subprocess.PIPE, text=True)
-    web = "WEB_URL=http://127.0.0.1:" + service.stdout.readline().strip()
-    data = os.path.join(temp, "data")
-    # The start scene asks before it downloads: tap its confirm button, at (200, -170) from the
-    # centre of a canvas two thirds of 1920 × 1080, whenever it shows during the first seconds.
-    confirm = os.path.join(temp, "confirm.txt")
-    write(confirm, "wait 0.25\ntap 773 247\n" * 60)
+    with patch_service(temp, reply) as web:
+        data = os.path.join(temp, "data")
+        # The start scene asks before it downloads: tap its confirm button, at (200, -170) from the
+        # centre of a canvas two thirds of 1920 × 1080, whenever it shows during the first seconds.
+        confirm = os.path.join(temp, "confirm.txt")
+        write(confirm, "wait 0.25\ntap 773 247\n" * 60)
 
-    def play(package, wait=True):
-        command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
-                   "--meta", web, "--frames", "3600", "--size", "1280x720", "--replay", confirm]
-        if not wait:
-            return subprocess.Popen(command, stderr=subprocess.DEVNULL)
-        result = subprocess.run(command, capture_output=True, text=True, timeout=120)
-        check(result.returncode == 0, f"the player ended with {result.returncode}:\n{result.stderr}")
-        check("[error]" not in result.stderr, f"errors in:\n{result.stderr}")
-        return result.stderr
+        def play(package, wait=True):
+            command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
+                       "--meta", web, "--frames", "3600", "--size", "1280x720", "--replay", confirm]
+            if not wait:
+                return subprocess.Popen(command, stderr=subprocess.DEVNULL)
+            result = subprocess.run(command, capture_output=True, text=True, timeout=120)
+            check(result.returncode == 0, f"the player ended with {result.returncode}:\n{result.stderr}")
+            check("[error]" not in result.stderr, f"errors in:\n{result.stderr}")
+            return result.stderr
 
-    try:
-        v1 = packed(temp, "v1", "one")
-        v2 = packed(temp, "v2", "two")
+        try:
+            v1 = packed(temp, "v1", "one")
+            v2 = packed(temp, "v2", "two")
 
-        nginx.serve(v2)
-        log = play(v1)
-        check("playing script two with bundle two" in log, "a first start plays the patch:\n" + log)
-        check(log.count("get file:") == 2, "it fetches the script and the bundle:\n" + log)
-        before = len(nginx.requests())
-        log = play(v1)
-        check("playing script two with bundle two" in log, "a second start plays it:\n" + log)
-        check(nginx.requests()[before:] == ["/patch/Android/files.txt"],
-              f"a second start fetches only the list: {nginx.requests()[before:]}")
+            nginx.serve(v2)
+            log = play(v1)
+            check("playing script two with bundle two" in log, "a first start plays the patch:\n" + log)
+            check(log.count("get file:") == 2, "it fetches the script and the bundle:\n" + log)
+            before = len(nginx.requests())
+            log = play(v1)
+            check("playing script two with bundle two" in log, "a second start plays it:\n" + log)
+            check(nginx.requests()[before:] == ["/patch/Android/files.txt"],
+                  f"a second start fetches only the list: {nginx.requests()[before:]}")
 
-        nginx.serve(v1)
-        log = play(v1)
-        check("playing script one with bundle one" in log, "a rollback plays the package:\n" + log)
-        check(not os.path.exists(os.path.join(data, "corvane/lua/Logic/Game.lua")),
-              "a rollback removes the downloaded script")
+            nginx.serve(v1)
+            log = play(v1)
+            check("playing script one with bundle one" in log, "a rollback plays the package:\n" + log)
+            check(not os.path.exists(os.path.join(data, "corvane/lua/Logic/Game.lua")),
+                  "a rollback removes the downloaded script")
 
-        v3 = packed(temp, "v3", "three", os.urandom(24 << 20))
-        nginx.serve(v3)
-        before = len(nginx.requests())
-        running = play(v1, wait=False)
-        blob = [name for name in os.listdir(os.path.join(v3, "patch/Android")) if "big" in name]
-        def drafts():
-            folder = os.path.join(data, "corvane")
-            return [name for name in os.listdir(folder) if name.endswith(".download")] \
-                if os.path.isdir(folder) else []
+            v3 = packed(temp, "v3", "three", os.urandom(24 << 20))
+            nginx.serve(v3)
+            before = len(nginx.requests())
+            running = play(v1, wait=False)
+            blob = [name for name in os.listdir(os.path.join(v3, "patch/Android")) if "big" in name]
+            def drafts():
+                folder = os.path.join(data, "corvane")
+                return [name for name in os.listdir(folder) if name.endswith(".download")] \
+                    if os.path.isdir(folder) else []
 
-        deadline = time.time() + 60
-        while time.time() < deadline and not drafts():
-            time.sleep(0.05)
-        time.sleep(1)
-        running.send_signal(signal.SIGKILL)
-        running.wait()
-        fetched = nginx.requests()[before:]
-        log = play(v1)
-        check("playing script three with bundle three" in log, "the resumed start plays:\n" + log)
-        again = nginx.requests()[before + len(fetched):]
-        for path in fetched:
-            if path.endswith("files.txt") or "big" in path:
-                continue
-            check(path not in again, f"{path} was finished before the kill and fetched again")
-        check(blob and any("big" in path for path in again), "the big bundle is fetched to its end")
-        check(drafts() == [], f"no draft is left: {drafts()}")
-    finally:
-        service.terminate()
-        nginx.stop()
+            deadline = time.time() + 60
+            while time.time() < deadline and not drafts():
+                time.sleep(0.05)
+            time.sleep(1)
+            running.send_signal(signal.SIGKILL)
+            running.wait()
+            fetched = nginx.requests()[before:]
+            log = play(v1)
+            check("playing script three with bundle three" in log, "the resumed start plays:\n" + log)
+            again = nginx.requests()[before + len(fetched):]
+            for path in fetched:
+                if path.endswith("files.txt") or "big" in path:
+                    continue
+                check(path not in again, f"{path} was finished before the kill and fetched again")
+            check(blob and any("big" in path for path in again), "the big bundle is fetched to its end")
+            check(drafts() == [], f"no draft is left: {drafts()}")
+        finally:
+            nginx.stop()
 
-for failure in failures:
-    print("FAIL:", failure)
-sys.exit(1 if failures else 0)
+finish()
