@@ -56,12 +56,14 @@ TEST_F(ResourcePreloadTest, ASharedDependencyCountsOnce) {
 TEST_F(ResourcePreloadTest, SyncDealsTheNamesToItsWorkersInTurn) {
     Lua("Preload('sync', 2, {'common', 'icons', 'lone', 'tips'})");
     ASSERT_TRUE(StepUntil([&] { return Ended(); }));
-    // Each worker asks for its next bundle only once it has its last, so the first names of both
-    // lists come first.
+    // The names are dealt in turn, and each worker asks for its next bundle only once it has its
+    // last: one worker has common and then lone, the other icons and then tips. How the two
+    // workers interleave depends on the reader thread.
     const std::vector<std::string> keys = Resources().GetBundlesKeys();
     ASSERT_EQ(keys.size(), 4u);
-    EXPECT_THAT(std::vector(keys.begin(), keys.begin() + 2),
-                UnorderedElementsAre("common.bundle", "icons.bundle"));
+    const auto at = [&](const char* name) { return std::ranges::find(keys, name) - keys.begin(); };
+    EXPECT_LT(at("common.bundle"), at("lone.bundle"));
+    EXPECT_LT(at("icons.bundle"), at("tips.bundle"));
     EXPECT_EQ(Heard(), "0/4 1/4 2/4 3/4 4/4 end");
 }
 
