@@ -1,6 +1,7 @@
 """What the end-to-end scripts share: claims that collect failures, the pixels of a screenshot, the
 patch service that the player's update asks, and an X server of its own for a real window."""
 import contextlib
+import functools
 import os
 import struct
 import subprocess
@@ -27,8 +28,9 @@ def run(*arguments, timeout=60):
     return subprocess.run(arguments, capture_output=True, text=True, timeout=timeout)
 
 
-def pixel(path, x, y):
-    """The RGB of a PNG's pixel, y from the bottom, for 8-bit RGB or RGBA files without interlace."""
+@functools.lru_cache(maxsize=8)
+def _decoded(path, modified):
+    """The rows of an 8-bit RGB or RGBA PNG without interlace, top first, and its bytes a pixel."""
     data = open(path, "rb").read()
     width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
     assert depth == 8 and kind in (2, 6)
@@ -51,7 +53,13 @@ def pixel(path, x, y):
             line[i] = (line[i] + predictor[filter_type]) & 255
         rows.append(line)
         previous = line
-    line = rows[height - 1 - y]
+    return rows, size
+
+
+def pixel(path, x, y):
+    """The RGB of a PNG's pixel, y from the bottom; a file is decoded once while it is unchanged."""
+    rows, size = _decoded(path, os.path.getmtime(path))
+    line = rows[len(rows) - 1 - y]
     return tuple(line[x * size:x * size + 3])
 
 
