@@ -58,8 +58,9 @@ def looks(before, opened, controls, early, shown, widgets):
         (widgets, 360, 346, blue, "the recycling strip's enlarged image 1"),
         (shown, 790, 346, gold, "the sliding select's item 0 at the marker"),
         (widgets, 790, 346, blue, "the sliding select's item 1 at the marker"),
-        (shown, 790, 313, (102, 102, 115), "item 1 not yet chosen"),
-        (widgets, 790, 313, (255, 255, 255), "item 1 chosen"),
+        # 28 below an item's centre lies within its mark at any scale from 0.8 to 1.2.
+        (shown, 790, 318, (102, 102, 115), "item 1 not yet chosen"),
+        (widgets, 790, 318, (255, 255, 255), "item 1 chosen"),
         (early, 1000, 392, tile, "the delayed box, still hidden"),
         (shown, 1000, 392, gold, "the delayed box, shown"),
         (shown, 1190, 399, green, "the fitted text's line, one line down"),
