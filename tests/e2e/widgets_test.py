@@ -58,7 +58,8 @@ def looks(before, opened, controls, early, shown, widgets):
         (widgets, 360, 346, blue, "the recycling strip's enlarged image 1"),
         (shown, 790, 346, gold, "the sliding select's item 0 at the marker"),
         (widgets, 790, 346, blue, "the sliding select's item 1 at the marker"),
-        # 28 below an item's centre lies within its mark at any scale from 0.8 to 1.2.
+        # 28 below an item's centre lies within its mark at any scale from 0.8 to 1.2: where a
+        # drag begins, and so the scale, follows the frames.
         (shown, 790, 318, (102, 102, 115), "item 1 not yet chosen"),
         (widgets, 790, 318, (255, 255, 255), "item 1 chosen"),
         (early, 1000, 392, tile, "the delayed box, still hidden"),
