@@ -43,6 +43,8 @@ def looks(before, opened, controls, early, shown, widgets):
         (before, 345, 420, green, "the table's cell 0"),
         (before, 345, 360, white, "the table's cell 1"),
         (before, 680, 300, (153, 64, 153), "the panel that the layer's start function coloured"),
+        (before, 1060, 320, gold, "the scene drag's piece"),
+        (controls, 1060, 320, green, "the piece dragged over the scene"),
         (shown, 160, 586, (49, 91, 207), "the radar chart's polygon"),
         (shown, 90, 650, tile, "beside the radar chart"),
         (shown, 549, 586, gold, "the ring's fill at a quarter"),
@@ -90,6 +92,7 @@ with tempfile.TemporaryDirectory() as temp:
                      f"screenshot {opened}\n"
                      "tap 800 448\n"                    # its second option
                      "drag 1120 500 1120 600 0.5\n"     # the vertical grid list, up by 100
+                     "drag 1120 346 1120 100 0.3\n"     # the scene drag, off the UI
                      "wait 0.5\n"
                      f"screenshot {controls}\n"
                      "tap 1240 40\nwait 0.3\n"
@@ -115,7 +118,7 @@ with tempfile.TemporaryDirectory() as temp:
     check("[error]" not in log, "no errors:\n" + log)
     for heard in ("JButton clicked", "PointerClick clicked", "PeltoUIDrag began on Drag",
                   "PeltoUIDrag ended on Click", "PeltoToggle false", "PeltoInputField 你好",
-                  "PeltoDropDown 1", "UILayer started as 2", "widgets shown",
+                  "PeltoDropDown 1", "UILayer started as 2", "PeltoDrag ended over nil", "widgets shown",
                   "AnnularSlider 0.50", "PeltoScrollView chose 4", "GalleryUI centre 3",
                   "AutoAdsorptionScrollView page 1", "linkId:home"):
         check(f"[info] {heard}\n" in log, f"the log says {heard!r}:\n{log}")

@@ -10,8 +10,10 @@ function Main()
     local function Page(name, build)
         local page = Engine.SceneObject.New(name)
         page:AddComponent(Engine.Canvas)
-        Kit.Box(page, "Backdrop", Engine.Vector2.New(0, 0), Engine.Vector2.New(1280, 720),
-                Kit.Colour(0.05, 0.05, 0.08))
+        -- Not a target of the pointer: what lies outside the tiles is off the UI.
+        local _, _, backdrop = Kit.Box(page, "Backdrop", Engine.Vector2.New(0, 0),
+                                       Engine.Vector2.New(1280, 720), Kit.Colour(0.05, 0.05, 0.08))
+        backdrop.raycastTarget = false
         build(page)
         return page
     end

@@ -162,6 +162,24 @@ local function Layer(page)
     panel:SetActive(true)
 end
 
+--- Dragged off the UI, the adapter names what a ray from the camera meets among the colliders.
+local function SceneDrag(page)
+    local tile = Kit.Tile(page, 8, "PeltoDrag")
+    local piece, _, image = Kit.Box(tile, "Piece", V2(0, -14), V2(160, 120), gold)
+    local label = Kit.Label(piece, "拖到下面", 24, C(0.1, 0.1, 0.1))
+    local camera = Engine.SceneObject.New("SceneCamera")
+    camera.transform.localPosition = Engine.Vector3.New(0, 0, -10)
+    local floor = Engine.SceneObject.New("Floor")
+    floor:AddComponent(Engine.BoxCollider).size = Engine.Vector3.New(1000, 1000, 1)
+    local drag = piece:AddComponent(Corvane.Scripts.Utility.PeltoDrag)
+    drag:SetCamera(camera:AddComponent(Engine.Camera))
+    drag:SetInLuaCallBack(function(name)
+        image.color = green
+        label.text = name
+    end)
+    drag:SetEndLuaCallBack(function(name) print("PeltoDrag ended over " .. tostring(name)) end)
+end
+
 function Controls.Build(page)
     Button(page)
     Adapters(page)
@@ -169,6 +187,7 @@ function Controls.Build(page)
     Lists(page)
     Table(page)
     Layer(page)
+    SceneDrag(page)
 end
 
 return Controls
