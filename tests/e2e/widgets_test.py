@@ -45,6 +45,9 @@ def looks(before, opened, controls, early, shown, widgets):
         (before, 680, 300, (153, 64, 153), "the panel that the layer's start function coloured"),
         (before, 1060, 320, gold, "the scene drag's piece"),
         (controls, 1060, 320, green, "the piece dragged over the scene"),
+        (before, 150, 120, (20, 20, 31), "no item 6 yet in the controller's list"),
+        (controls, 150, 120, green, "item 6 in the controller's longer list"),
+        (before, 360, 184, (20, 20, 31), "the scroll rect's padding at the top"),
         (shown, 160, 586, (49, 91, 207), "the radar chart's polygon"),
         (shown, 90, 650, tile, "beside the radar chart"),
         (shown, 549, 586, gold, "the ring's fill at a quarter"),
@@ -93,6 +96,8 @@ with tempfile.TemporaryDirectory() as temp:
                      "tap 800 448\n"                    # its second option
                      "drag 1120 500 1120 600 0.5\n"     # the vertical grid list, up by 100
                      "drag 1120 346 1120 100 0.3\n"     # the scene drag, off the UI
+                     "tap 160 36\n"                     # more items for the controller's list
+                     "drag 480 150 480 250 0.3\n"       # the scroll rect, up
                      "wait 0.5\n"
                      f"screenshot {controls}\n"
                      "tap 1240 40\nwait 0.3\n"
@@ -118,7 +123,9 @@ with tempfile.TemporaryDirectory() as temp:
     check("[error]" not in log, "no errors:\n" + log)
     for heard in ("JButton clicked", "PointerClick clicked", "PeltoUIDrag began on Drag",
                   "PeltoUIDrag ended on Click", "PeltoToggle false", "PeltoInputField 你好",
-                  "PeltoDropDown 1", "UILayer started as 2", "PeltoDrag ended over nil", "widgets shown",
+                  "PeltoDropDown 1", "UILayer started as 2", "PeltoDrag ended over nil",
+                  "SuperScrollViewController continued to true", "PeltoScrollRect drag began on Row1",
+                  "PeltoScrollRect drag ended", "widgets shown",
                   "AnnularSlider 0.50", "PeltoScrollView chose 4", "GalleryUI centre 3",
                   "AutoAdsorptionScrollView page 1", "linkId:home"):
         check(f"[info] {heard}\n" in log, f"the log says {heard!r}:\n{log}")
@@ -128,5 +135,6 @@ with tempfile.TemporaryDirectory() as temp:
     if all(os.path.exists(shot) for shot in shots):
         for shot, x, y, wanted, what in looks(before, opened, controls, early, shown, widgets):
             expect(shot, x, y, wanted, what)
+        check(sum(pixel(controls, 360, 184)) > 400, "a row where the scroll rect's padding was")
 
 finish()

@@ -162,6 +162,47 @@ local function Layer(page)
     panel:SetActive(true)
 end
 
+--- One call sets the grid list up and another binds a longer count, from a button.
+local function Controller(page)
+    local tile = Kit.Tile(page, 9, "SuperScrollViewController")
+    local list, item = GridView(tile, UIVertical)
+    list.sceneObject:GetComponent(Engine.ScrollRect).horizontal = false
+    list.itemWidth, list.itemHeight, list.columnCount, list.rowCount = 60, 40, 4, 5
+    list.offsetY = 10
+    local view = list.sceneObject
+    view:GetComponent(Engine.RectLayout).sizeDelta = V2(280, 130)
+    view:GetComponent(Engine.RectLayout).anchoredPosition = V2(0, 10)
+    local controller = view:AddComponent(SuperScrollViewController)
+    controller:NewScroll(item, 6, function(transform, index)
+        Item(transform, index, index < 6 and blue or green)
+    end)
+    local more = Kit.Box(tile, "More", V2(0, -84), V2(120, 36), C(0.5, 0.5, 0.55))
+    Kit.Label(more, "更多", 22)
+    more:AddComponent(Engine.Button).onClick:AddListener(function()
+        controller:ContinueScroll(10)
+        print("SuperScrollViewController continued to " .. tostring(controller.mList ~= nil))
+    end)
+end
+
+--- A scroll view that tells Lua of its drags.
+local function ScrollRect(page)
+    local tile = Kit.Tile(page, 10, "PeltoScrollRect")
+    local _, scroll, content = Kit.ScrollView(tile, "Scroll", V2(0, -14), V2(280, 170),
+                                              Corvane.Scripts.Utility.PeltoScrollRect)
+    scroll.horizontal = false
+    scroll.inertia = false
+    content.sizeDelta = V2(280, 400)
+    content.sceneObject:AddComponent(Engine.VerticalLayoutGroup)
+    scroll:SetLayerGroup(3, 10)
+    for i = 1, 8 do
+        local row = Kit.Box(content.sceneObject, "Row" .. i, V2(0, 0), V2(280, 40),
+                            i % 2 == 0 and gold or C(0.95, 0.95, 0.95))
+        Kit.Label(row, "行 " .. i, 20, C(0.1, 0.1, 0.1))
+    end
+    scroll:SetBeginLuaCallBack(function(name) print("PeltoScrollRect drag began on " .. name) end)
+    scroll:SetEndLuaCallBack(function(event) print("PeltoScrollRect drag ended") end)
+end
+
 --- Dragged off the UI, the adapter names what a ray from the camera meets among the colliders.
 local function SceneDrag(page)
     local tile = Kit.Tile(page, 8, "PeltoDrag")
@@ -188,6 +229,8 @@ function Controls.Build(page)
     Table(page)
     Layer(page)
     SceneDrag(page)
+    Controller(page)
+    ScrollRect(page)
 end
 
 return Controls
