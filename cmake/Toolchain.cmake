@@ -23,6 +23,10 @@ if(CORVANE_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CORVANE_SANITIZE})
+    if(CORVANE_SANITIZE MATCHES "fuzzer" AND CORVANE_SANITIZE MATCHES "undefined")
+        # clang 14 cannot emit the function-type check beside coverage in some coroutines.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,6 @@
 // A binary message read as a script would: a run of reads of any kinds.
-#include "fuzz/support/input.h"
 #include "host/net/byte_buffer.h"
+#include "fuzz/support/input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Input input(Fuzz::Bytes(data, size));

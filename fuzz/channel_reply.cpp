@@ -1,6 +1,6 @@
 // The web service's channel-info reply.
-#include "fuzz/support/input.h"
 #include "host/update/channel_reply.h"
+#include "fuzz/support/input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::QuietLog();

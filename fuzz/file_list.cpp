@@ -1,7 +1,7 @@
 // A "files.txt" from a patch server.
+#include "host/update/file_list.h"
 #include "engine/base/files.h"
 #include "fuzz/support/input.h"
-#include "host/update/file_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

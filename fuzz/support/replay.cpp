@@ -1,5 +1,5 @@
-// Without libFuzzer, a fuzz target runs each input that it is given, files or folders of them, once.
-// It fails when there was none, so that a lost corpus cannot pass for a clean one.
+// Without libFuzzer, a fuzz target runs each input that it is given, files or folders of them,
+// once. It fails when there was none, so that a lost corpus cannot pass for a clean one.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
