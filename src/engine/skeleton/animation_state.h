@@ -115,7 +115,7 @@ public:
 
     /// What the by-name `SetAnimation` remembers and how it treats a missing name.
     bool quietMissing = false;
-    std::string lastName;
+    std::optional<std::string> lastName;
     bool lastLoop = false;
     /// Told of a by-name request for a missing animation; null logs a warning.
     static inline void (*missingAnimation)(const AnimationState& state,
