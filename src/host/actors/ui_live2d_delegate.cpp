@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/device/screen.h"
+#include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 
 namespace Corvane {
@@ -20,6 +21,9 @@ void UILive2dDelegate::SetDisplayCamera(Engine::Ref<Engine::Camera> camera) {
     const Engine::Ref<Engine::RawImage> image = Owner().GetComponent<Engine::RawImage>();
     if (!image) throw Engine::Error("UILive2dDelegate has no raw image on {}", Owner().name);
     if (!rt) {
+        // A new screen size reaches the canvases in the layout phase, later in this frame: fit
+        // them now, so that the texture has the size that the rect is about to have.
+        Engine::Canvas::FitAll();
         const Engine::Vector2 size = Layout().Size();
         rt = Engine::RenderTexture::GetTemporary(int(size.x), int(size.y));
     }
