@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/sorting.h"
 #include "engine/scene/time.h"
 
 namespace Engine {
@@ -21,8 +22,8 @@ void PuppetRenderController::Arrange() {
     if (!model) return;
     const auto& renderers = model->Renderers();
     sorted.assign(renderers.begin(), renderers.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    SortInPlaceStably(sorted.begin(), sorted.end(),
+                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
     const bool backToFront = sortingMode == PuppetSortingMode::BackToFrontZ ||
                              sortingMode == PuppetSortingMode::BackToFrontOrder;
     const bool byZ = sortingMode == PuppetSortingMode::BackToFrontZ ||

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/sorting.h"
+
 namespace Corvane::Storlit {
 
 using Engine::Vector2;
@@ -51,10 +53,11 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
     const Engine::PuppetSortingMode mode = controller->RenderController()->sortingMode;
     const bool backToFront = mode == Engine::PuppetSortingMode::BackToFrontZ ||
                              mode == Engine::PuppetSortingMode::BackToFrontOrder;
-    std::stable_sort(drawables.begin(), drawables.end(), [&](const auto& a, const auto& b) {
-        const float za = a.Transform->Position().z, zb = b.Transform->Position().z;
-        return backToFront ? za > zb : za < zb;
-    });
+    Engine::SortInPlaceStably(
+        drawables.begin(), drawables.end(), [&](const auto& a, const auto& b) {
+            const float za = a.Transform->Position().z, zb = b.Transform->Position().z;
+            return backToFront ? za > zb : za < zb;
+        });
 
     const Engine::Matrix4 toModel = model.WorldToLocal();
     for (const Live2DDrawable& drawable : drawables) {
