@@ -15,9 +15,10 @@ std::pair<int, int> ActorDrawTarget::TextureSize(Engine::Vector2 dimensions) {
     return {int(std::nearbyint(dimensions.x)), int(std::nearbyint(dimensions.y))};
 }
 
-Engine::CommandBuffer& ActorDrawTarget::Begin(Engine::Renderer& renderer, Engine::Vector2 center,
+Engine::CommandBuffer* ActorDrawTarget::Begin(Engine::Renderer& renderer, Engine::Vector2 center,
                                               Engine::Vector2 dimensions) {
     const auto [width, height] = TextureSize(dimensions);
+    if (width < 1 || height < 1) return nullptr;
     if (!texture || texture->Width() != width || texture->Height() != height) {
         Dispose();
         texture = Engine::RenderTexture::GetTemporary(width, height);
@@ -35,7 +36,7 @@ Engine::CommandBuffer& ActorDrawTarget::Begin(Engine::Renderer& renderer, Engine
     buffer->SetProjectionMatrix(
         Engine::Graphics::Orthographic(center.x - halfWidth, center.x + halfWidth,
                                        center.y - halfHeight, center.y + halfHeight, -far, far));
-    return *buffer;
+    return buffer.Get();
 }
 
 void ActorDrawTarget::Dispose() {

@@ -21,8 +21,9 @@ public:
     /// Clears the buffer and starts it with the texture as target, cleared to transparent black,
     /// and an orthographic projection of `dimensions` pixels around `center`, widened or narrowed
     /// by the renderer's local scale, between the greatest floats as near and far. The texture is
-    /// replaced only when its size changes, and then given to the renderer.
-    Engine::CommandBuffer& Begin(Engine::Renderer& renderer, Engine::Vector2 center,
+    /// replaced only when its size changes, and then given to the renderer. Null for an area
+    /// without a whole pixel, which draws nothing.
+    Engine::CommandBuffer* Begin(Engine::Renderer& renderer, Engine::Vector2 center,
                                  Engine::Vector2 dimensions);
     void Execute() { buffer->Execute(); }
     void Dispose();

@@ -46,7 +46,8 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
     const Vector2 center = (position.XY() + canvasOffset) * pixelsPerUnit;
     const Engine::Matrix4 turn =
         Engine::Matrix4::Compose({}, renderer.GetTransform().LocalRotation().Inverse(), {1, 1, 1});
-    Engine::CommandBuffer& buffer = target.Begin(renderer, center, dimensions);
+    Engine::CommandBuffer* buffer = target.Begin(renderer, center, dimensions);
+    if (!buffer) return;
 
     // Only z decides, whichever of the two families the mode belongs to; equal depths keep their
     // order, so that they do not flicker from one update to the next.
@@ -69,7 +70,7 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
         const Engine::Matrix4 matrix = Engine::Matrix4::Compose(
             placed * pixelsPerUnit, drawable.Rotation(), {scale.x, scale.y, 0});
         meshRenderer->GetPropertyBlock(propertyBlock);
-        buffer.DrawMesh(drawable.Mesh(), matrix, drawable.RenderMaterial, 0, -1,
+        buffer->DrawMesh(drawable.Mesh(), matrix, drawable.RenderMaterial, 0, -1,
                         propertyBlock.IsEmpty() ? nullptr : &propertyBlock.sheet);
     }
     target.Execute();

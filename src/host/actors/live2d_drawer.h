@@ -29,7 +29,8 @@ public:
 
     /// Draws the model at `pixelsPerUnit` into the texture and makes that the main texture of
     /// `renderer`, whose local scale widens or narrows the captured area and whose local rotation
-    /// turns the model the other way. Nothing happens for a model without drawables.
+    /// turns the model the other way. Nothing happens for a model without drawables, or for a
+    /// canvas without a whole pixel.
     void DrawTo(Engine::Renderer& renderer, float pixelsPerUnit);
     /// Releases the texture.
     void Dispose() { target.Dispose(); }

@@ -127,6 +127,11 @@ TEST_F(Live2DTest, TheTextureFollowsTheCanvasAndKeepsItsSizeWhenTheRendererScale
     EXPECT_EQ(PixelOf(wider, 16, 10), skin) << "the mouth is not drawn";
     drawer.Dispose();
     EXPECT_FALSE(drawer.Texture());
+
+    Live2DDrawer empty(*controller, Corvane::Storlit::CanvasArea{{0, 0}, {0, 0}});
+    Step();
+    empty.DrawTo(*renderer, 100);
+    EXPECT_FALSE(empty.Texture()) << "a canvas of size 0 draws nothing";
 }
 
 }  // namespace
