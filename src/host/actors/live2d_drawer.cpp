@@ -71,7 +71,7 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
             placed * pixelsPerUnit, drawable.Rotation(), {scale.x, scale.y, 0});
         meshRenderer->GetPropertyBlock(propertyBlock);
         buffer->DrawMesh(drawable.Mesh(), matrix, drawable.RenderMaterial, 0, -1,
-                        propertyBlock.IsEmpty() ? nullptr : &propertyBlock.sheet);
+                         propertyBlock.IsEmpty() ? nullptr : &propertyBlock.sheet);
     }
     target.Execute();
 }
