@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/sorting.h"
+#include "engine/render/draw.h"
 
 namespace Corvane::Storlit {
 
@@ -46,8 +47,7 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
     const Vector2 center = (position.XY() + canvasOffset) * pixelsPerUnit;
     const Engine::Matrix4 turn =
         Engine::Matrix4::Compose({}, renderer.GetTransform().LocalRotation().Inverse(), {1, 1, 1});
-    Engine::CommandBuffer* buffer = target.Begin(renderer, center, dimensions);
-    if (!buffer) return;
+    if (!target.Prepare(renderer, dimensions)) return;
 
     // Only z decides, whichever of the two families the mode belongs to; equal depths keep their
     // order, so that they do not flicker from one update to the next.
@@ -61,6 +61,7 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
         });
 
     const Engine::Matrix4 toModel = model.WorldToLocal();
+    const ActorDrawTarget::Pass pass(target, renderer, center, dimensions);
     for (const Live2DDrawable& drawable : drawables) {
         const Engine::Ref<Engine::MeshRenderer> meshRenderer = drawable.MeshRenderer();
         if (!static_cast<const Engine::Behaviour&>(*meshRenderer).Enabled()) continue;
@@ -70,10 +71,9 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
         const Engine::Matrix4 matrix = Engine::Matrix4::Compose(
             placed * pixelsPerUnit, drawable.Rotation(), {scale.x, scale.y, 0});
         meshRenderer->GetPropertyBlock(propertyBlock);
-        buffer->DrawMesh(drawable.Mesh(), matrix, drawable.RenderMaterial, 0, -1,
-                         propertyBlock.IsEmpty() ? nullptr : &propertyBlock.sheet);
+        Engine::Graphics::DrawMesh(*drawable.Mesh(), 0, matrix, *drawable.RenderMaterial, -1,
+                                   propertyBlock.IsEmpty() ? nullptr : &propertyBlock.sheet);
     }
-    target.Execute();
 }
 
 }  // namespace Corvane::Storlit

@@ -36,6 +36,8 @@ public:
     void Dispose() { target.Dispose(); }
 
     Engine::Ref<Engine::RenderTexture> Texture() const { return target.Texture(); }
+    /// "Storlit-DrawLive2D-" and the name of the controller's object, which is the actor's id.
+    const std::string& Name() const { return target.Name(); }
     const std::vector<Live2DDrawable>& Drawables() const { return drawables; }
     CanvasArea Canvas() const { return {canvasSize, canvasOffset}; }
 
@@ -43,7 +45,7 @@ private:
     Engine::Ref<Live2DController> controller;
     std::vector<Live2DDrawable> drawables;
     ActorDrawTarget target;
-    Engine::PropertyBlock propertyBlock;
+    Engine::PropertyBlock propertyBlock;  ///< Reused for every drawable.
     Engine::Vector2 canvasSize;
     Engine::Vector2 canvasOffset;
 };

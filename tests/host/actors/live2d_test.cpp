@@ -108,6 +108,7 @@ TEST_F(Live2DTest, TheTextureFollowsTheCanvasAndKeepsItsSizeWhenTheRendererScale
         EXPECT_EQ(ActorDrawTarget::TextureSize(dimensions), size) << dimensions.x;
     }
     Live2DDrawer drawer(*controller);
+    EXPECT_EQ(drawer.Name(), "Storlit-DrawLive2D-alice");
     EXPECT_EQ(drawer.Drawables().size(), 2u);
     EXPECT_FALSE(drawer.Drawables()[0].MeshRenderer()->drawsItself) << "only the drawer draws it";
     EXPECT_EQ(drawer.Drawables()[0], Live2DDrawable(model->Renderers()[0]));
