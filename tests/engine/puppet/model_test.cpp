@@ -3,6 +3,7 @@
 #include "engine/base/archive.h"
 #include "engine/base/files.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/instantiate.h"
 #include "puppet_test.h"
 
 namespace Testing {
@@ -32,6 +33,21 @@ TEST_F(ModelTest, ParametersDeformTheDrawnMeshes) {
     EXPECT_EQ(At(6, -3.5f), lips) << "and its mouth with it";
 
     EXPECT_THAT(FailureOf([&] { model->SetParameter("ParamNose", 1); }), HasSubstr("ParamNose"));
+}
+
+TEST_F(ModelTest, ACopyOfAModelDrawsItsOwnDrawablesOnce) {
+    const Ref<PuppetModel> model = SpawnFace();
+    model->GetTransform().SetPosition({-20, 0, 0});
+    const Ref<PuppetModel> copy = Instantiate(*model);
+    copy->GetTransform().SetPosition({20, 0, 0});
+    copy->SetParameter("ParamMouthOpenY", 1);
+    EXPECT_EQ(At(20, -4.5f), lips) << "the copy is its own model";
+    EXPECT_EQ(At(-20, -4.5f), skin);
+    int drawables = 0;
+    for (const SceneObject* child : copy->Owner().Children())
+        drawables += child->name == "Drawables";
+    EXPECT_EQ(drawables, 1);
+    EXPECT_EQ(copy->Renderers()[0]->Model(), copy);
 }
 
 TEST_F(ModelTest, TheAnimatorDrivesParametersByTheirIds) {
