@@ -55,9 +55,14 @@ int PuppetRaycaster::Raycast(const Ray& ray, std::span<PuppetHit> hits, float ma
         const float distance = Length(world - ray.origin);
         if (distance > maxDistance) continue;
         const PuppetHit hit{drawable, distance, point, world};
-        // Kept sorted by distance; the farthest falls off the end when there is no room.
+        // Kept sorted by distance, and at one distance what is drawn later first, as it is on
+        // top; the farthest falls off the end when there is no room.
+        const auto before = [&](const PuppetHit& other) {
+            if (other.distance != distance) return distance < other.distance;
+            return renderer->sortingOrder > other.drawable->GetMeshRenderer()->sortingOrder;
+        };
         int at = count;
-        while (at > 0 && hits[at - 1].distance > distance) --at;
+        while (at > 0 && before(hits[at - 1])) --at;
         if (at >= int(hits.size())) continue;
         const int last = std::min(count, int(hits.size()) - 1);
         for (int i = last; i > at; --i) hits[i] = hits[i - 1];

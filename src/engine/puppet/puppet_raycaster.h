@@ -19,8 +19,9 @@ struct PuppetHit {
 /// deformed now. Drawables whose mesh renderer is off, or whose opacity is 0, are not hit.
 class PuppetRaycaster final : public Component {
 public:
-    /// Fills `hits` with the nearest first and gives how many there are; those beyond the room
-    /// that `hits` has are left out, the farthest first.
+    /// Fills `hits` with the nearest first, and at one distance the one drawn on top first, and
+    /// gives how many there are; those beyond the room that `hits` has are left out, the farthest
+    /// first.
     int Raycast(const Ray& ray, std::span<PuppetHit> hits,
                 float maxDistance = std::numeric_limits<float>::infinity()) const;
 };

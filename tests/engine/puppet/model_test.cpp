@@ -152,6 +152,25 @@ TEST_F(ModelTest, TheRaycasterFindsTheDeformedDrawablesNearestFirst) {
     EXPECT_EQ(ids({0, -2.5f}), "Face ");
 }
 
+TEST_F(ModelTest, LuaDrivesTheModelAndCastsRays) {
+    SetGlobal("model", SpawnFace());
+    Lua(R"(
+        model:SetParameter("ParamMouthOpenY", 1)
+        model.sceneObject:GetComponent(Engine.PuppetRenderController).sortingMode =
+            Engine.PuppetSortingMode.BackToFrontOrder
+    )");
+    EXPECT_EQ(At(0, -4.5f), lips);
+    EXPECT_EQ(Lua<std::string>(R"(
+        local raycaster = model.sceneObject:GetComponent(Engine.PuppetRaycaster)
+        local ray = Engine.Ray.New(Engine.Vector3.New(0, -4.5, -10), Engine.Vector3.New(0, 0, 1))
+        local ids = ""
+        for _, hit in ipairs(raycaster:Raycast(ray)) do ids = ids .. hit.drawable.id .. " " end
+        return ids .. #raycaster:Raycast(ray, 1)
+    )"),
+              "Mouth Face 1");
+    EXPECT_THAT(LuaFailure("model:GetParameter('ParamNose')"), HasSubstr("ParamNose"));
+}
+
 TEST_F(ModelTest, ABadModelFailsToLoadWithAnErrorThatNamesTheFile) {
     const std::string quad = R"("positions": [0, 0, 1, 0, 1, 1], "uvs": [0, 0, 1, 0, 1, 1])";
     const std::pair<std::string, std::string> cases[] = {
