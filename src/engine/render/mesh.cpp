@@ -56,6 +56,24 @@ void Mesh::SetVertices(std::vector<Vertex> list) {
     Changed();
 }
 
+void Mesh::CopyVertices(std::span<const Vertex> list) {
+    vertices.assign(list.begin(), list.end());
+    Changed();
+}
+
+void Mesh::CopyTriangles(std::span<const std::uint32_t> indices, int subMesh) {
+    if (subMesh < 0 || subMesh > 255) throw Error("no sub-mesh {}: 0 to 255", subMesh);
+    if (indices.size() % 3 != 0) throw Error("{} indices make no whole triangles", indices.size());
+    for (const std::uint32_t index : indices) {
+        if (index >= std::uint32_t(VertexCount())) {
+            throw Error("index {} of a mesh with {} vertices", index, VertexCount());
+        }
+    }
+    if (subMesh >= SubMeshCount()) subMeshes.resize(subMesh + 1);
+    subMeshes[subMesh].assign(indices.begin(), indices.end());
+    Changed();
+}
+
 void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
     if (subMesh < 0 || subMesh > 255) throw Error("no sub-mesh {}: 0 to 255", subMesh);
     if (indices.size() % 3 != 0) throw Error("{} indices make no whole triangles", indices.size());
@@ -117,13 +135,13 @@ std::pair<int, int> Mesh::Bind(int subMesh) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STATIC_DRAW);
-        std::vector<std::uint32_t> all;
+        packed.clear();
         starts.clear();
         for (const auto& indices : subMeshes) {
-            starts.push_back(int(all.size()));
-            all.insert(all.end(), indices.begin(), indices.end());
+            starts.push_back(int(packed.size()));
+            packed.insert(packed.end(), indices.begin(), indices.end());
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * 4), all.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.size() * 4), packed.data(),
                      GL_STATIC_DRAW);
         dirty = false;
     }
