@@ -5,6 +5,7 @@
 Corvane = {}
 Corvane.Scripts = {}
 Corvane.Scripts.Utility = {}
+Corvane.Storlit = {}
 Engine = {}
 QN = {}
 
@@ -794,6 +795,23 @@ Corvane.SoundOperationType = {
     StopVoice = 16,
 }
 
+---@class Corvane.Storlit.Live2DController : Engine.Behaviour
+---@field Model Engine.PuppetModel? read-only
+---@field RenderController Engine.PuppetRenderController? read-only
+Corvane.Storlit.Live2DController = {}
+
+---@param camera Engine.Camera?
+function Corvane.Storlit.Live2DController:SetRenderCamera(camera) end
+
+---@param appearance string
+function Corvane.Storlit.Live2DController:SetAppearance(appearance) end
+
+---@param direction integer
+function Corvane.Storlit.Live2DController:SetLookDirection(direction) end
+
+---@param value boolean
+function Corvane.Storlit.Live2DController:SetIsSpeaking(value) end
+
 ---@class Corvane.TcpSocketDelegate : Corvane.TextClient
 Corvane.TcpSocketDelegate = {}
 
@@ -900,6 +918,14 @@ function Corvane.Util.GestorPinchOutCallback(luafunc) end
 ---@param luafunc function?
 ---@return function?
 function Corvane.Util.ToTweenCallback(luafunc) end
+
+---@param luafunc function?
+---@return function?
+function Corvane.Util.ToSpineEntryDelegate(luafunc) end
+
+---@param luafunc function?
+---@return function?
+function Corvane.Util.ToSpineEventDelegate(luafunc) end
 
 ---@param luafunc function?
 ---@return function?
@@ -1213,6 +1239,78 @@ Engine.AnimationCurve = {}
 ---@field functionName string
 ---@field stringParameter string
 Engine.AnimationEvent = {}
+
+---@class Engine.AnimationState : Engine.Object
+---@field Data Engine.AnimationStateData? read-only
+---@field timeScale number
+---@field Start Engine.Event
+---@field Interrupt Engine.Event
+---@field End Engine.Event
+---@field Complete Engine.Event
+---@field Dispose Engine.Event
+---@field Event Engine.Event
+---@field isEmptyState boolean
+---@field cacheAnimName string?
+---@field cacheLoop boolean
+Engine.AnimationState = {}
+
+---@param trackIndex integer
+---@param animationName string
+---@param loop boolean
+---@return Engine.TrackEntry?
+function Engine.AnimationState:SetAnimation(trackIndex, animationName, loop) end
+
+---@param trackIndex integer
+---@param animationName string
+---@param loop boolean
+---@param delay number
+---@return Engine.TrackEntry?
+function Engine.AnimationState:AddAnimation(trackIndex, animationName, loop, delay) end
+
+---@param trackIndex integer
+---@param mixDuration number
+---@return Engine.TrackEntry?
+function Engine.AnimationState:SetEmptyAnimation(trackIndex, mixDuration) end
+
+---@param trackIndex integer
+---@param mixDuration number
+---@param delay number
+---@return Engine.TrackEntry?
+function Engine.AnimationState:AddEmptyAnimation(trackIndex, mixDuration, delay) end
+
+---@param trackIndex integer
+function Engine.AnimationState:ClearTrack(trackIndex) end
+
+function Engine.AnimationState:ClearTracks() end
+
+---@param trackIndex integer
+---@return Engine.TrackEntry?
+function Engine.AnimationState:GetCurrent(trackIndex) end
+
+---@param delta number
+function Engine.AnimationState:Update(delta) end
+
+---@param animationName string
+---@return boolean
+function Engine.AnimationState:IsAnimExist(animationName) end
+
+---@param animationName string
+---@return number
+function Engine.AnimationState:GetAnimatoDurationWithAnimName(animationName) end
+
+---@class Engine.AnimationStateData : Engine.Object
+---@field defaultMix number
+---@field skeletonData Engine.SkeletonData? read-only
+Engine.AnimationStateData = {}
+
+---@param from string
+---@param to string
+---@param duration number
+function Engine.AnimationStateData:SetMix(from, to, duration) end
+
+---@param animationName string
+---@return number
+function Engine.AnimationStateData:GetAnimatoDurationWithAnimName(animationName) end
 
 ---@class Engine.Animator : Engine.Behaviour
 ---@field controller Engine.AnimatorController?
@@ -2091,6 +2189,87 @@ function Engine.PropertyBlock:GetTexture(name) end
 ---@return boolean
 function Engine.PropertyBlock:HasProperty(name) end
 
+---@class Engine.PuppetData : Engine.Asset
+---@field vertexCount integer read-only
+Engine.PuppetData = {}
+
+---@param id string
+---@return integer
+function Engine.PuppetData:FindParameter(id) end
+
+---@class Engine.PuppetDrawableRenderer : Engine.Component
+---@field id string read-only
+---@field index integer read-only
+---@field order integer read-only
+---@field model Engine.PuppetModel? read-only
+---@field meshRenderer Engine.MeshRenderer? read-only
+---@field mesh Engine.Mesh? read-only
+Engine.PuppetDrawableRenderer = {}
+
+---@class Engine.PuppetHit
+---@field drawable Engine.PuppetDrawableRenderer?
+---@field distance number
+---@field localPosition Engine.Vector3
+---@field worldPosition Engine.Vector3
+Engine.PuppetHit = {}
+
+---@class Engine.PuppetLookController : Engine.Behaviour
+---@field center Engine.Transform?
+---@field target Engine.Transform?
+---@field reach number
+---@field damping number
+---@field direction Engine.Vector2 read-only
+Engine.PuppetLookController = {}
+
+---@class Engine.PuppetLookTarget : Engine.Component
+Engine.PuppetLookTarget = {}
+
+---@class Engine.PuppetModel : Engine.Behaviour
+---@field data Engine.PuppetData?
+---@field renderers (Engine.PuppetDrawableRenderer?)[] read-only
+Engine.PuppetModel = {}
+
+---@param id string
+---@return number
+function Engine.PuppetModel:GetParameter(id) end
+
+---@param id string
+---@param value number
+function Engine.PuppetModel:SetParameter(id, value) end
+
+function Engine.PuppetModel:ForceUpdateNow() end
+
+---@class Engine.PuppetMouthController : Engine.Behaviour
+---@field mouthOpening number
+Engine.PuppetMouthController = {}
+
+---@class Engine.PuppetRaycaster : Engine.Component
+Engine.PuppetRaycaster = {}
+
+---@param ray Engine.Ray
+---@param capacity integer?
+---@param maxDistance number?
+---@return (Engine.PuppetHit)[]
+function Engine.PuppetRaycaster:Raycast(ray, capacity, maxDistance) end
+
+---@class Engine.PuppetRenderController : Engine.Behaviour
+---@field sortingMode Engine.PuppetSortingMode
+---@field sortingOrder integer
+---@field depthStep number
+---@field cameraToFace Engine.Camera?
+---@field renderers (Engine.PuppetDrawableRenderer?)[] read-only
+Engine.PuppetRenderController = {}
+
+function Engine.PuppetRenderController:Arrange() end
+
+---@enum Engine.PuppetSortingMode
+Engine.PuppetSortingMode = {
+    BackToFrontZ = 0,
+    FrontToBackZ = 1,
+    BackToFrontOrder = 2,
+    FrontToBackOrder = 3,
+}
+
 ---@class Engine.RawImage : Engine.Graphic
 ---@field texture Engine.Object?
 ---@field uvRect Engine.Rect
@@ -2391,6 +2570,52 @@ function Engine.Shader.DisableKeyword(keyword) end
 ---@return boolean
 function Engine.Shader.IsKeywordEnabled(keyword) end
 
+---@class Engine.Skeleton : Engine.Object
+---@field color Engine.Color
+---@field data Engine.SkeletonData? read-only
+Engine.Skeleton = {}
+
+function Engine.Skeleton:SetToSetupPose() end
+
+function Engine.Skeleton:SetBonesToSetupPose() end
+
+function Engine.Skeleton:SetSlotsToSetupPose() end
+
+---@param slot string
+---@param attachment string
+function Engine.Skeleton:SetAttachment(slot, attachment) end
+
+---@class Engine.SkeletonAnimation : Engine.SkeletonRenderer
+---@field AnimationName string
+---@field loop boolean
+---@field timeScale number
+---@field AnimationState Engine.AnimationState? read-only
+---@field state Engine.AnimationState? read-only
+Engine.SkeletonAnimation = {}
+
+---@class Engine.SkeletonData : Engine.Asset
+---@field skeletonName string read-only
+Engine.SkeletonData = {}
+
+---@param name string
+---@return boolean
+function Engine.SkeletonData:FindAnimation(name) end
+
+---@class Engine.SkeletonEvent
+---@field name string
+---@field intValue integer
+---@field floatValue number
+---@field stringValue string
+---@field time number
+Engine.SkeletonEvent = {}
+
+---@class Engine.SkeletonRenderer : Engine.Behaviour
+---@field skeletonData Engine.SkeletonData?
+---@field Skeleton Engine.Skeleton? read-only
+Engine.SkeletonRenderer = {}
+
+function Engine.SkeletonRenderer:UpdateMesh() end
+
 ---@enum Engine.SlideDirection
 Engine.SlideDirection = {
     LeftToRight = 0,
@@ -2603,6 +2828,28 @@ Engine.ToggleGroup = {}
 
 ---@return boolean
 function Engine.ToggleGroup:AnyTogglesOn() end
+
+---@class Engine.TrackEntry : Engine.Object
+---@field trackIndex integer read-only
+---@field animationName string read-only
+---@field animationDuration number read-only
+---@field animationTime number read-only
+---@field isComplete boolean read-only
+---@field mixingFrom Engine.TrackEntry? read-only
+---@field next Engine.TrackEntry? read-only
+---@field loop boolean
+---@field timeScale number
+---@field delay number
+---@field trackTime number
+---@field mixDuration number
+---@field alpha number
+---@field Start Engine.Event
+---@field Interrupt Engine.Event
+---@field End Engine.Event
+---@field Complete Engine.Event
+---@field Dispose Engine.Event
+---@field Event Engine.Event
+Engine.TrackEntry = {}
 
 ---@class Engine.Transform : Engine.Component
 ---@field localPosition Engine.Vector3
@@ -3193,6 +3440,25 @@ UILayer.UIType = {
     弹窗 = 2,
     自带摄像机_Canvas = 3,
 }
+
+---@class UILive2dDelegate : ResolutionChangeMonoBehaviour
+---@field displaycamera Engine.Camera?
+UILive2dDelegate = {}
+
+---@param displaycamera Engine.Camera?
+function UILive2dDelegate:SetDisplayCamera(displaycamera) end
+
+---@param gol2d Engine.SceneObject?
+function UILive2dDelegate:DisplayL2d(gol2d) end
+
+---@param gol2d Engine.SceneObject?
+function UILive2dDelegate:SetRayCaster(gol2d) end
+
+---@param _onraycast function?
+function UILive2dDelegate:SetRaycastDelegate(_onraycast) end
+
+---@param eventData Engine.PointerEvent?
+function UILive2dDelegate:OnPointerClick(eventData) end
 
 ---@class UIVertical : GridList
 UIVertical = {}
