@@ -17,8 +17,6 @@ void Tween(float from, float to, float duration, Callback<void(float)> write) {
 }  // namespace
 
 void PostProcessController::Awake() {
-    _myvolume = &VolumeStack::Get<RadiusVolumeComponent>();
-    blackvolume = &VolumeStack::Get<BlackFlashComponent>();
     _myvolume->isEnable = BoolParameter(false);
     blackvolume->isEnable = BoolParameter(false);
 }

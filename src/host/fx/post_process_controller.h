@@ -11,8 +11,9 @@ namespace Corvane {
 /// which leaves the effect as it was; the tweens that a stopped task started run on to their ends.
 class PostProcessController final : public Engine::Behaviour {
 public:
-    RadiusVolumeComponent* _myvolume = nullptr;  ///< In the current volume values, once awake.
-    BlackFlashComponent* blackvolume = nullptr;
+    /// The effects' settings in the current volume values, which outlive every component.
+    RadiusVolumeComponent* _myvolume = &Engine::VolumeStack::Get<RadiusVolumeComponent>();
+    BlackFlashComponent* blackvolume = &Engine::VolumeStack::Get<BlackFlashComponent>();
     Engine::TaskHandle cor_running;
     Engine::TaskHandle cor_runningblackflash;
     Engine::Ref<ShakeCamera> shakecamera;
@@ -29,6 +30,7 @@ public:
     void shakeCamera(float shakeLevel, float setShakeTime, float shakeFps);
 
 private:
+    /// Switches both effects off.
     void Awake() override;
     Engine::Task PlayVolumn(float startTime, float intime, float outtime);
 };

@@ -223,6 +223,12 @@ TEST_F(ShakeTest, LuaPlaysTheEffectsAndTheShake) {
     Lua("controller:DoPlayBlackEffect(1)");
     EXPECT_TRUE(controller->blackvolume->isEnable.value);
     EXPECT_THAT(LuaFailure("return shake.shakeTime"), testing::HasSubstr("shakeTime"));
+
+    const Ref<SceneObject> asleep = SceneObject::Create("Asleep");
+    asleep->SetActive(false);
+    SetGlobal("asleep", asleep->AddComponent<PostProcessController>());
+    Lua("asleep:DoPlayVolumn(0, 0.5, 0.5)");
+    EXPECT_TRUE(controller->_myvolume->isEnable.value) << "one that has not woken plays too";
 }
 
 }  // namespace
