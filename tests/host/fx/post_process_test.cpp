@@ -1,4 +1,7 @@
 #include "effect_test.h"
+#include "engine/assets/bundle.h"
+#include "engine/base/archive.h"
+#include "engine/base/files.h"
 #include "engine/render/context.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/properties.h"
@@ -95,6 +98,33 @@ TEST_F(PostProcessTest, TheRadialBlurSwellsSmearingAwayFromTheCentreAndFades) {
     EXPECT_EQ(values.blurTimes.value, 1);
     EXPECT_FALSE(values.isEnable.value);
     EXPECT_EQ(ScreenPixel(width / 2 + 12, height / 2), outside);
+}
+
+TEST_F(PostProcessTest, TheSamplesPipelineAssetCarriesBothEffects) {
+    std::map<std::string, std::string> files;
+    const std::string folder = SAMPLE_FOLDER "/content/effects/";
+    for (const std::string& file : Files::List(folder)) files[file] = Files::Read(folder + file);
+    const Ref<Bundle> bundle = Bundle::FromBytes(BuildZip(files), "effects.bundle");
+    const Ref<PipelineAsset> asset = bundle->LoadAsset<PipelineAsset>("pipeline");
+    ASSERT_TRUE(asset);
+    ASSERT_EQ(asset->rendererFeatures.size(), 2u);
+    const auto* radial = dynamic_cast<RadialBlurFeature*>(asset->rendererFeatures[0].Get());
+    const auto* black = dynamic_cast<BlackFlashFeature*>(asset->rendererFeatures[1].Get());
+    ASSERT_TRUE(radial && black);
+    EXPECT_EQ(radial->mysetitng.RadialBlurMat, bundle->LoadAsset<Material>("radialblur"));
+    EXPECT_EQ(radial->mysetitng.downsample, 2);
+    EXPECT_EQ(black->blackmat, bundle->LoadAsset<Material>("blackflash"));
+    for (const char* name : {"superblur", "glass", "camerasprite", "effectalpha", "fake3d",
+                             "uicontrol", "blackflash", "radialblur"}) {
+        const Ref<Material> material = bundle->LoadAsset<Material>(name);
+        ASSERT_TRUE(material) << name;
+        EXPECT_NO_THROW(material->shader->Compile()) << name;
+    }
+
+    Pipeline::SetCurrentAsset(asset);
+    controller->DoPlayBlackEffect(1);
+    Advance(0.2);
+    EXPECT_EQ(ScreenPixel(2, 2), (Pixel{255, 255, 255, 255}));
 }
 
 TEST_F(PostProcessTest, ANewRadialBlurStopsTheRunningOne) {
