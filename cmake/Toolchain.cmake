@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside its own standard library once that is inlined.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                         -Wno-stringop-overflow -Wno-stringop-overread -Wno-use-after-free)
+else()
+    # Where a component's method shares a name with its base's, hiding that one is intended.
+    add_compile_options(-Wno-overloaded-virtual)
 endif()
 
 if(CORVANE_SANITIZE)

@@ -66,21 +66,26 @@ void DeclarePipelineEffects(Engine::Declarations& types) {
         .Method("shake", [](C& self) { self.shake(); });
 }
 
+/// The settings that the three blurs share, declared on each so that each lists them; their
+/// common base is no type of its own to Lua or to files.
+template <class T>
+Engine::Members<T> BlurSettings(Engine::Members<T> members, Engine::Access access) {
+    return members.template Field<&T::downsample>("downsample", access)
+        .template Field<&T::interpolation>("interpolation", access)
+        .template Field<&T::myMat>("myMat", access)
+        .template Field<&T::iterations>("iterations", access)
+        .template Field<&T::_TextureFormat>("_TextureFormat", Saved);
+}
+
 void DeclareBlurs(Engine::Declarations& types) {
-    using B = SuperBlurBase;
-    types.Class<B, Engine::Behaviour>("SuperBlurBase")
-        .Hidden()
-        .Field<&B::downsample>("downsample", Saved | Scripted)
-        .Field<&B::interpolation>("interpolation", Saved | Scripted)
-        .Field<&B::myMat>("myMat", Saved | Scripted)
-        .Field<&B::iterations>("iterations", Saved | Scripted)
-        .Field<&B::_TextureFormat>("_TextureFormat", Saved);
-    types.Class<SuperBlurBGImage, B>("SuperBlurBGImage")
+    BlurSettings(types.Class<SuperBlurBGImage, Engine::Behaviour>("SuperBlurBGImage"),
+                 Saved | Scripted)
         .Method<&SuperBlurBGImage::RenderTar>("RenderTar");
-    types.Class<SuperBlurImage, B>("SuperBlurImage")
+    BlurSettings(types.Class<SuperBlurImage, Engine::Behaviour>("SuperBlurImage"), Saved | Scripted)
         .Field<&SuperBlurImage::sprite>("sprite", Saved | Scripted)
         .Field<&SuperBlurImage::sizeScale>("sizeScale", Saved | Scripted);
-    types.Class<SuperBlurSpriteRenderer, B>("SuperBlurSpriteRenderer")
+    BlurSettings(types.Class<SuperBlurSpriteRenderer, Engine::Behaviour>("SuperBlurSpriteRenderer"),
+                 Saved)
         .Hidden()
         .Field<&SuperBlurSpriteRenderer::sprite>("sprite", Saved)
         .Field<&SuperBlurSpriteRenderer::finalsize>("finalsize", Saved);
