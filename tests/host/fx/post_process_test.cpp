@@ -90,6 +90,8 @@ TEST_F(PostProcessTest, TheRadialBlurSwellsSmearingAwayFromTheCentreAndFades) {
     }
     EXPECT_EQ(highest, 18);
     EXPECT_EQ(GlobalProperties::Sheet().GetFloat("_X"), 0.5f) << "whatever centerX holds";
+    EXPECT_EQ(blur->m_ScriptablePass->ssW, width / 2) << "reduced by the downsample";
+    EXPECT_EQ(blur->m_ScriptablePass->ssH, height / 2);
     const Pixel smeared = ScreenPixel(width / 2 + 12, height / 2);
     EXPECT_GT(smeared[0], outside[0] + 20) << "red drawn outwards along the ray";
     EXPECT_EQ(smeared[1], smeared[2]);
