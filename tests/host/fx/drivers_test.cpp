@@ -143,6 +143,9 @@ TEST_F(DriversTest, DriversWriteTheirSettingsEachFrame) {
     const Vector3 forward = marker->GetTransform().Rotation() * Vector3{0, 0, 1};
     EXPECT_NEAR(forward.x, -1 / std::sqrt(2.0f), 1e-5f) << "towards the eye";
     EXPECT_NEAR(forward.z, -1 / std::sqrt(2.0f), 1e-5f);
+    marker->GetTransform().SetLocalPosition({0, 0, -10});
+    Step();
+    EXPECT_EQ(marker->GetTransform().Rotation(), Quaternion()) << "no direction, no turn";
 
     control->material = nullptr;
     Step();
