@@ -1798,6 +1798,10 @@ function Engine.Graphics.Blit(source, target, material, pass) end
 ---@param buffer Engine.CommandBuffer
 function Engine.Graphics.ExecuteCommandBuffer(buffer) end
 
+---@class Engine.GraphicsSettings
+---@field renderPipelineAsset Engine.PipelineAsset?
+Engine.GraphicsSettings = {}
+
 ---@class Engine.GridLayoutGroup : Engine.LayoutGroup
 ---@field cellSize Engine.Vector2
 ---@field spacing Engine.Vector2
@@ -2105,6 +2109,15 @@ function Engine.Physics.Raycast(ray, maxDistance, layerMask) end
 ---@return (Engine.RaycastHit)[]
 function Engine.Physics.RaycastAll(ray, maxDistance, layerMask) end
 
+---@class Engine.PipelineAsset : Engine.Asset
+---@field rendererFeatures (Engine.RendererFeature?)[]
+---@field supportsCameraOpaqueTexture boolean
+---@field supportsHDR boolean
+Engine.PipelineAsset = {}
+
+---@return Engine.PipelineAsset?
+function Engine.PipelineAsset.New() end
+
 ---@class Engine.Pixels : Engine.Asset
 ---@field width integer read-only
 ---@field height integer read-only
@@ -2349,6 +2362,10 @@ function Engine.Renderer:SetPropertyBlock(block) end
 
 ---@param block Engine.PropertyBlock
 function Engine.Renderer:GetPropertyBlock(block) end
+
+---@class Engine.RendererFeature : Engine.Asset
+---@field isActive boolean
+Engine.RendererFeature = {}
 
 ---@class Engine.Scene
 ---@field name string read-only
@@ -2999,6 +3016,10 @@ Engine.WrapMode = {
     Clamp = 1,
 }
 
+---@class Fake3dImage : Engine.Behaviour
+---@field val number
+Fake3dImage = {}
+
 ---@class GalleryUI : Engine.Behaviour
 ---@field scrollRect Engine.ScrollRect?
 ---@field contentRect Engine.RectLayout?
@@ -3051,6 +3072,23 @@ function GameManager:OnResourceInited() end
 ---@class GameTag : Engine.Behaviour
 ---@field tagName string
 GameTag = {}
+
+---@class GaussianScreenshot : Engine.Behaviour
+---@field img Engine.Image?
+GaussianScreenshot = {}
+
+---@param luafunc function?
+function GaussianScreenshot:startSetImage(luafunc) end
+
+---@class GlassBreak : Engine.Behaviour
+---@field camera Engine.Camera?
+---@field material Engine.Material?
+---@field testBG Engine.SceneObject?
+---@field isArtEdit boolean
+GlassBreak = {}
+
+---@return Engine.Task
+function GlassBreak:ResetAllMaterial() end
 
 ---@class HotUpdateUI : Engine.Behaviour
 HotUpdateUI = {}
@@ -3214,6 +3252,27 @@ function PeltoToggle:ReplaceActionWithLuaFunc(f, forever) end
 
 ---@param e Engine.PointerEvent
 function PeltoToggle:OnPointerClick(e) end
+
+---@class PostProcessController : Engine.Behaviour
+---@field shakecamera ShakeCamera?
+PostProcessController = {}
+
+---@param duration number
+function PostProcessController:DoPlayBlackEffect(duration) end
+
+---@param duration number
+---@return Engine.Task
+function PostProcessController:PlayBlackEffect(duration) end
+
+---@param startTime number
+---@param intime number
+---@param outtime number
+function PostProcessController:DoPlayVolumn(startTime, intime, outtime) end
+
+---@param shakeLevel number
+---@param setShakeTime number
+---@param shakeFps number
+function PostProcessController:shakeCamera(shakeLevel, setShakeTime, shakeFps) end
 
 ---@class PreferredText : Engine.Behaviour
 PreferredText = {}
@@ -3384,8 +3443,38 @@ function ResolutionChangeMonoBehaviour:UpdateScreenMatch() end
 ---@class ResolutionRootPanel : ResolutionChangeMonoBehaviour
 ResolutionRootPanel = {}
 
+---@class ShakeCamera : Engine.Behaviour
+---@field shakeLevel number
+---@field setShakeTime number
+---@field shakeFps number
+ShakeCamera = {}
+
+---@param shakeLevel number
+---@param setShakeTime number
+---@param shakeFps number
+---@overload fun()
+function ShakeCamera:shake(shakeLevel, setShakeTime, shakeFps) end
+
 ---@class SlidingSelect : Engine.Behaviour
 SlidingSelect = {}
+
+---@class SuperBlurBGImage : Engine.Behaviour
+---@field downsample integer
+---@field interpolation number
+---@field myMat Engine.Material?
+---@field iterations integer
+SuperBlurBGImage = {}
+
+function SuperBlurBGImage:RenderTar() end
+
+---@class SuperBlurImage : Engine.Behaviour
+---@field downsample integer
+---@field interpolation number
+---@field myMat Engine.Material?
+---@field iterations integer
+---@field sprite Engine.Sprite?
+---@field sizeScale number
+SuperBlurImage = {}
 
 ---@class SuperScrollViewController : Engine.Behaviour
 ---@field mList UIVertical?
