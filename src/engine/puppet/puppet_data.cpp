@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "engine/render/mesh_file.h"
 
 namespace Engine {
 namespace {
@@ -21,22 +22,13 @@ struct Reader {
         return index;
     }
 
-    static std::vector<Vector2> Pairs(const Json& json, const std::string& where) {
-        const auto& numbers = json.get_ref<const Json::array_t&>();
-        if (numbers.size() % 2 != 0) throw Error("{}: an odd count of numbers", where);
-        std::vector<Vector2> pairs(numbers.size() / 2);
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            pairs[i] = {numbers[2 * i].get<float>(), numbers[2 * i + 1].get<float>()};
-        }
-        return pairs;
-    }
-
     PuppetDeformer Deformer(const Json& json, const PuppetDrawableData& drawable,
                             const std::string& where) const {
         PuppetDeformer deformer{Parameter(json.at("parameter"), where), {}};
         for (const Json& key : json.at("keys")) {
             PuppetKeyform form{key.at("value").get<float>(), {}, key.value("opacity", 1.0f)};
-            if (key.contains("offsets")) form.offsets = Pairs(key["offsets"], where + " offsets");
+            if (key.contains("offsets"))
+                form.offsets = MeshFile::ReadPairs(key["offsets"], where + " offsets");
             if (form.offsets.empty()) form.offsets.resize(drawable.positions.size());
             if (form.offsets.size() != drawable.positions.size()) {
                 throw Error("{}: {} offsets for {} vertices", where, form.offsets.size(),
@@ -61,23 +53,7 @@ struct Reader {
             throw Error("{}: texture {} is out of range (the model has {})", where,
                         drawable.texture, data.textures.size());
         }
-        drawable.positions = Pairs(json.at("positions"), where + " positions");
-        drawable.uvs = Pairs(json.at("uvs"), where + " uvs");
-        if (drawable.uvs.size() != drawable.positions.size()) {
-            throw Error("{}: {} uvs for {} vertices", where, drawable.uvs.size(),
-                        drawable.positions.size());
-        }
-        for (const Json& index : json.at("indices")) {
-            const auto value = index.get<std::int64_t>();
-            if (value < 0 || value >= std::int64_t(drawable.positions.size())) {
-                throw Error("{}: index {} is out of range (it has {} vertices)", where, value,
-                            drawable.positions.size());
-            }
-            drawable.indices.push_back(std::uint32_t(value));
-        }
-        if (drawable.indices.size() % 3 != 0) {
-            throw Error("{}: {} indices make no whole triangles", where, drawable.indices.size());
-        }
+        MeshFile::Read(json, where, drawable.positions, drawable.uvs, drawable.indices);
         for (const Json& deformer : json.value("deformers", Json::array())) {
             drawable.deformers.push_back(Deformer(deformer, drawable, where));
         }

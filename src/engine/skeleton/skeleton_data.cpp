@@ -4,21 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
+#include "engine/render/mesh_file.h"
 
 namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
-
-std::vector<Vector2> Pairs(const Json& json, const std::string& where) {
-    const auto& numbers = json.get_ref<const Json::array_t&>();
-    if (numbers.size() % 2 != 0) throw Error("{}: an odd count of numbers", where);
-    std::vector<Vector2> pairs(numbers.size() / 2);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        pairs[i] = {numbers[2 * i].get<float>(), numbers[2 * i + 1].get<float>()};
-    }
-    return pairs;
-}
 
 Color ColorOf(const Json& json, std::size_t first = 0) {
     return {json.at(first).get<float>(), json.at(first + 1).get<float>(),
@@ -100,23 +91,7 @@ AttachmentData ReadAttachment(const Json& json, const SkeletonData& data, const 
         attachment.indices = {0, 1, 2, 0, 2, 3};
         return attachment;
     }
-    attachment.positions = Pairs(json.at("positions"), where + " positions");
-    attachment.uvs = Pairs(json.at("uvs"), where + " uvs");
-    if (attachment.uvs.size() != attachment.positions.size()) {
-        throw Error("{}: {} uvs for {} vertices", where, attachment.uvs.size(),
-                    attachment.positions.size());
-    }
-    for (const Json& index : json.at("indices")) {
-        const auto value = index.get<std::int64_t>();
-        if (value < 0 || value >= std::int64_t(attachment.positions.size())) {
-            throw Error("{}: index {} is out of range (it has {} vertices)", where, value,
-                        attachment.positions.size());
-        }
-        attachment.indices.push_back(std::uint32_t(value));
-    }
-    if (attachment.indices.size() % 3 != 0) {
-        throw Error("{}: {} indices make no whole triangles", where, attachment.indices.size());
-    }
+    MeshFile::Read(json, where, attachment.positions, attachment.uvs, attachment.indices);
     return attachment;
 }
 
