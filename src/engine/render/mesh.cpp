@@ -62,23 +62,19 @@ void Mesh::CopyVertices(std::span<const Vertex> list) {
 }
 
 void Mesh::CopyTriangles(std::span<const std::uint32_t> indices, int subMesh) {
-    if (subMesh < 0 || subMesh > 255) throw Error("no sub-mesh {}: 0 to 255", subMesh);
-    if (indices.size() % 3 != 0) throw Error("{} indices make no whole triangles", indices.size());
-    for (const std::uint32_t index : indices) {
-        if (index >= std::uint32_t(VertexCount())) {
-            throw Error("index {} of a mesh with {} vertices", index, VertexCount());
-        }
-    }
-    if (subMesh >= SubMeshCount()) subMeshes.resize(subMesh + 1);
-    subMeshes[subMesh].assign(indices.begin(), indices.end());
-    Changed();
+    AssignTriangles(indices, subMesh);
 }
 
 void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
+    AssignTriangles(std::span<const int>(indices), subMesh);
+}
+
+template <class Index>
+void Mesh::AssignTriangles(std::span<const Index> indices, int subMesh) {
     if (subMesh < 0 || subMesh > 255) throw Error("no sub-mesh {}: 0 to 255", subMesh);
     if (indices.size() % 3 != 0) throw Error("{} indices make no whole triangles", indices.size());
-    for (const int index : indices) {
-        if (index < 0 || index >= VertexCount()) {
+    for (const Index index : indices) {
+        if (std::int64_t(index) < 0 || std::int64_t(index) >= VertexCount()) {
             throw Error("index {} of a mesh with {} vertices", index, VertexCount());
         }
     }

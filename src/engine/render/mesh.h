@@ -62,6 +62,8 @@ public:
     std::pair<int, int> Bind(int subMesh);
 
 private:
+    template <class Index>
+    void AssignTriangles(std::span<const Index> indices, int subMesh);
     Mesh() = default;
     void Changed();
 
