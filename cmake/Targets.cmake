@@ -58,3 +58,21 @@ function(corvane_bench name)
     target_link_libraries(${name}_bench PRIVATE ${ARGN} bench_support)
     add_dependencies(benchmarks ${name}_bench)
 endfunction()
+
+# corvane_fuzz(NAME libraries...) makes NAME_fuzz from NAME.cpp, which defines
+# LLVMFuzzerTestOneInput. Under CORVANE_FUZZ (a clang build) it is a libFuzzer program; otherwise
+# it runs the inputs that it is given once each, and the test fuzz.NAME replays corpus/NAME.
+function(corvane_fuzz name)
+    add_executable(${name}_fuzz ${name}.cpp)
+    target_link_libraries(${name}_fuzz PRIVATE ${ARGN})
+    target_include_directories(${name}_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
+    if(CORVANE_FUZZ)
+        target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzz_targets ${name}_fuzz)
+    else()
+        target_link_libraries(${name}_fuzz PRIVATE fuzz_replay)
+        add_test(NAME fuzz.${name} COMMAND ${name}_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+        set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz)
+        add_dependencies(tests ${name}_fuzz)
+    endif()
+endfunction()

@@ -13,6 +13,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside its own standard library once that is inlined.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                         -Wno-stringop-overflow -Wno-stringop-overread -Wno-use-after-free)
+else()
+    # Where a component's method shares a name with its base's, hiding that one is intended.
+    add_compile_options(-Wno-overloaded-virtual)
 endif()
 
 if(CORVANE_SANITIZE)
@@ -20,6 +23,10 @@ if(CORVANE_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CORVANE_SANITIZE})
+    if(CORVANE_SANITIZE MATCHES "fuzzer" AND CORVANE_SANITIZE MATCHES "undefined")
+        # clang 14 cannot emit the function-type check beside coverage in some coroutines.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

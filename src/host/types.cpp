@@ -1,5 +1,6 @@
 #include "host/types.h"
 
+#include "host/actors/types.h"
 #include "host/content/types.h"
 #include "host/core/types.h"
 #include "host/fx/types.h"
@@ -20,6 +21,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareUpdateTypes(types);
     DeclareUiTypes(types);
     DeclareFxTypes(types);
+    DeclareActorsTypes(types);
 }
 
 }  // namespace Corvane

@@ -6,8 +6,10 @@
 #include "engine/base/types.h"
 #include "engine/device/types.h"
 #include "engine/motion/types.h"
+#include "engine/puppet/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
+#include "engine/skeleton/types.h"
 #include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
 #include "host/types.h"
@@ -25,6 +27,8 @@ void DeclareEverything() {
     Engine::DeclareRenderTypes(types);
     Engine::DeclareToolkitTypes(types);
     Engine::DeclareAudioTypes(types);
+    Engine::DeclarePuppetTypes(types);
+    Engine::DeclareSkeletonTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

@@ -75,11 +75,12 @@ std::string Read(const std::string& path) {
 }
 
 std::string ReadText(const std::string& path) {
-    const std::string bytes = Read(path);
+    std::string bytes = Read(path);
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         return DecodeUtf16(std::string_view(bytes).substr(2), bytes[0] == '\xFE');
     }
-    return DecodeUtf8(WithoutByteOrderMark(bytes));
+    if (bytes.starts_with("\xEF\xBB\xBF")) return DecodeUtf8(WithoutByteOrderMark(bytes));
+    return ToValidUtf8(std::move(bytes));
 }
 
 Writer::Writer(std::string target) : path(std::move(target)) {

@@ -46,6 +46,11 @@ std::string DecodeUtf8(std::string_view bytes) {
     }
 }
 
+std::string ToValidUtf8(std::string bytes) {
+    if (utf8::find_invalid(bytes.begin(), bytes.end()) == bytes.end()) return bytes;
+    return DecodeUtf8(std::string_view(bytes));
+}
+
 std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }

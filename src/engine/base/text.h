@@ -10,6 +10,8 @@ namespace Engine {
 
 /// Bytes as text: whatever is not UTF-8 becomes U+FFFD.
 std::string DecodeUtf8(std::string_view bytes);
+/// The same for bytes that are no longer needed: valid UTF-8 comes back as it is, uncopied.
+std::string ToValidUtf8(std::string bytes);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Each of these puts U+FFFD in place of what is malformed.

@@ -60,7 +60,14 @@ void AnimationClip::Sample(SceneObject& root, float time) const {
         const Type* type = Types().Find(curve.component);
         const Ref<Component> component = type ? target->GetComponent(*type) : nullptr;
         const Property* property = type ? type->FindProperty(curve.property) : nullptr;
-        if (!component || !property || !property->set || !(property->access & Saved)) continue;
+        if (!component) continue;
+        if (!property) {
+            if (auto* values = dynamic_cast<AnimatedValues*>(component.Get())) {
+                values->SetAnimatedValue(curve.property, curve.Evaluate(time));
+            }
+            continue;
+        }
+        if (!property->set || !(property->access & Saved)) continue;
         const float number = curve.Evaluate(time);
         Object* self = component.Get();
         property->set(self, curve.axis < 0 ? ToValue(number)

@@ -27,6 +27,17 @@ struct AnimationCurve {
     float Evaluate(float time) const;
 };
 
+/// A component whose animated numbers are not declared settings, such as a puppet's named
+/// parameters: a curve whose property the component's type does not declare reaches it here.
+class AnimatedValues {
+public:
+    /// False when it has no number of that name; the curve is then skipped.
+    virtual bool SetAnimatedValue(std::string_view name, float value) = 0;
+
+protected:
+    ~AnimatedValues() = default;
+};
+
 /// Calls the method of that name on the components of the animated object that declare it, as
 /// the clip passes `time`: `OnAnimEvent("hit")` with `stringParameter` "hit".
 struct AnimationEvent {
@@ -46,7 +57,8 @@ public:
     float Length() const;
 
     /// Sets every curve's setting to its value at `time`. A curve whose object, component or
-    /// setting is missing is skipped; a setting that refuses the value throws.
+    /// setting is missing is skipped; a setting that refuses the value throws. A property that the
+    /// type does not declare goes to a component that takes `AnimatedValues`.
     void Sample(SceneObject& root, float time) const;
     /// Calls the events with a time after `from` and up to `to`, in time order.
     void Fire(SceneObject& root, float from, float to) const;

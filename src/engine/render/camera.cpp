@@ -12,6 +12,7 @@
 #include "engine/render/pipeline.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_feature.h"
 
 namespace Engine {
 namespace {
@@ -77,6 +78,10 @@ void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
         ~Drawing() {
             current = before;
             camera.drawing = false;
+            for (const Ref<RenderTexture>& each : camera.heldTemporaries) {
+                if (each) RenderTexture::ReleaseTemporary(*each);
+            }
+            camera.heldTemporaries.clear();
         }
     } scope{*this, std::exchange(current, this)};
     drawing = true;
@@ -88,13 +93,31 @@ void Camera::RenderInto(RenderTexture* target, Rect viewport, bool isOverlay) {
                     backgroundColor);
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
     Pipeline::On(CameraEvent::BeforeRendering).EmitGuarded(*this);
+    Detail::CameraPasses passes(*this, RenderTarget::ActiveWidth(), RenderTarget::ActiveHeight());
+    passes.Run(true);
+    Restore(target, viewport);
 
     DrawRenderers();
 
+    Restore(target, viewport);
+    passes.Run(false);
+    Restore(target, viewport);
+    Pipeline::On(CameraEvent::AfterRendering).EmitGuarded(*this);
+}
+
+void Camera::Restore(RenderTexture* target, Rect viewport) const {
     RenderTarget::Set(target);
     Graphics::SetViewport(viewport);
     Graphics::SetViewProjection(ViewMatrix(), ProjectionMatrix());
-    Pipeline::On(CameraEvent::AfterRendering).EmitGuarded(*this);
+}
+
+void Camera::ReleaseWhenDrawn(Ref<RenderTexture> temporary) {
+    if (!temporary) return;
+    if (drawing) {
+        heldTemporaries.push_back(std::move(temporary));
+    } else {
+        RenderTexture::ReleaseTemporary(*temporary);
+    }
 }
 
 void Camera::DrawRenderers() {

@@ -62,13 +62,20 @@ public:
     /// The enabled cameras of active objects, in the order they were enabled.
     static const std::vector<Camera*>& Enabled();
 
+    /// Gives a temporary back to the pool once this camera has drawn, its features' passes
+    /// included; at once when it is not drawing. For command buffers.
+    void ReleaseWhenDrawn(Ref<RenderTexture> temporary);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     void DrawRenderers();
+    /// Makes `target`, `viewport` and the camera's matrices current again.
+    void Restore(RenderTexture* target, Rect viewport) const;
 
     bool drawing = false;
+    std::vector<Ref<RenderTexture>> heldTemporaries;
     /// The viewport's point at (-1 to 1, -1 to 1) at `distance` in front.
     Vector3 Unproject(Vector2 normalized, float distance) const;
 };

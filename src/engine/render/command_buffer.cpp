@@ -161,7 +161,14 @@ void CommandBuffer::Execute() {
     struct Restore {
         Run& run;
         ~Restore() {
-            for (auto& [name, texture] : run.temporaries) RenderTexture::ReleaseTemporary(*texture);
+            Camera* camera = Camera::Current();
+            for (auto& [name, texture] : run.temporaries) {
+                if (camera) {
+                    camera->ReleaseWhenDrawn(texture);
+                } else {
+                    RenderTexture::ReleaseTemporary(*texture);
+                }
+            }
             try {
                 RenderTarget::Set(run.started);
             } catch (const Error& error) {

@@ -56,8 +56,9 @@ public:
     void Blit(RenderTargetId source, RenderTargetId target, Ref<Material> material = nullptr,
               int pass = 0);
 
-    /// A temporary render texture known by `temporary` until released; one that the buffer does
-    /// not release goes back to the pool when `Execute` ends. A size below 1 is an error then.
+    /// A temporary render texture known by `temporary` until released. One that the buffer does
+    /// not release goes back to the pool when the camera that is drawing has drawn, or when
+    /// `Execute` ends outside any camera. A size below 1 is an error then.
     void GetTemporary(std::string temporary, int width, int height, int depthBits = 0,
                       FilterMode filter = FilterMode::Bilinear);
     void ReleaseTemporary(std::string temporary);

@@ -108,7 +108,9 @@ const Matrix4& Projection() {
 void DrawMesh(Mesh& mesh, int subMesh, const Matrix4& model, Material& material, int pass,
               const PropertySheet* block) {
     EnsureContext();
-    const auto [start, count] = mesh.Bind(subMesh);
+    const auto range = mesh.Bind(subMesh);
+    const auto count = range.second;
+    const auto start = range.first;
     if (count == 0) return;
     ForEachPass(material, pass, [&](Program& program) {
         Detail::SetUniforms(program, model, state.matrices, material, block, nullptr);

@@ -56,11 +56,25 @@ void Mesh::SetVertices(std::vector<Vertex> list) {
     Changed();
 }
 
+void Mesh::CopyVertices(std::span<const Vertex> list) {
+    vertices.assign(list.begin(), list.end());
+    Changed();
+}
+
+void Mesh::CopyTriangles(std::span<const std::uint32_t> indices, int subMesh) {
+    AssignTriangles(indices, subMesh);
+}
+
 void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
+    AssignTriangles(std::span<const int>(indices), subMesh);
+}
+
+template <class Index>
+void Mesh::AssignTriangles(std::span<const Index> indices, int subMesh) {
     if (subMesh < 0 || subMesh > 255) throw Error("no sub-mesh {}: 0 to 255", subMesh);
     if (indices.size() % 3 != 0) throw Error("{} indices make no whole triangles", indices.size());
-    for (const int index : indices) {
-        if (index < 0 || index >= VertexCount()) {
+    for (const Index index : indices) {
+        if (std::int64_t(index) < 0 || std::int64_t(index) >= VertexCount()) {
             throw Error("index {} of a mesh with {} vertices", index, VertexCount());
         }
     }
@@ -117,13 +131,13 @@ std::pair<int, int> Mesh::Bind(int subMesh) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STATIC_DRAW);
-        std::vector<std::uint32_t> all;
+        packed.clear();
         starts.clear();
         for (const auto& indices : subMeshes) {
-            starts.push_back(int(all.size()));
-            all.insert(all.end(), indices.begin(), indices.end());
+            starts.push_back(int(packed.size()));
+            packed.insert(packed.end(), indices.begin(), indices.end());
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(all.size() * 4), all.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(packed.size() * 4), packed.data(),
                      GL_STATIC_DRAW);
         dirty = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -38,12 +39,17 @@ public:
     void SetUvs(std::vector<Vector2> uvs);
     void SetColors(std::vector<Color> colors);
     void SetVertices(std::vector<Vertex> list);
+    /// Copies into the memory that the mesh has, so that a mesh remade each frame allocates
+    /// nothing once it has reached its size.
+    void CopyVertices(std::span<const Vertex> list);
     const std::vector<Vertex>& Vertices() const { return vertices; }
     int VertexCount() const { return int(vertices.size()); }
 
     /// Three indices a triangle. Throws, changing nothing, for an index past the vertices or a
     /// count that is no multiple of three. A sub-mesh past the last adds empty ones before it.
     void SetTriangles(const std::vector<int>& indices, int subMesh = 0);
+    /// The same from memory, reusing the sub-mesh's own.
+    void CopyTriangles(std::span<const std::uint32_t> indices, int subMesh = 0);
     std::vector<int> GetTriangles(int subMesh = 0) const;
     int SubMeshCount() const { return int(subMeshes.size()); }
     void SetSubMeshCount(int count);
@@ -56,6 +62,8 @@ public:
     std::pair<int, int> Bind(int subMesh);
 
 private:
+    template <class Index>
+    void AssignTriangles(std::span<const Index> indices, int subMesh);
     Mesh() = default;
     void Changed();
 
@@ -66,6 +74,7 @@ private:
     std::uint32_t vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::uint64_t generation = 0;
     std::vector<int> starts;
+    std::vector<std::uint32_t> packed;  ///< The sub-meshes as GL takes them, kept for reuse.
 };
 
 }  // namespace Engine

@@ -8,8 +8,10 @@
 #include "engine/render/capture.h"
 #include "engine/render/context.h"
 #include "engine/render/draw.h"
+#include "engine/render/properties.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/time.h"
 
 namespace Engine::Pipeline {
 namespace {
@@ -61,6 +63,7 @@ void RenderFrame() {
         if (camera->kind == CameraKind::Base) bases.emplace_back(camera);
     }
     if ((bases.empty() && !events.screenOverlay.HasListeners()) || !Graphics::TryContext()) return;
+    GlobalProperties::Sheet().SetFloat("_Time", float(Time::Now()));
     // Insertion keeps the order in which cameras of equal depth were enabled.
     for (std::size_t i = 1; i < bases.size(); ++i) {
         for (std::size_t j = i; j > 0 && bases[j]->depth < bases[j - 1]->depth; --j) {

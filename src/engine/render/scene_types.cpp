@@ -6,6 +6,7 @@
 #include "engine/render/draw.h"
 #include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_feature.h"
 
 namespace Engine::Detail {
 namespace {
@@ -146,6 +147,17 @@ void DeclareDrawing(Declarations& types) {
                 })
         .Static("ExecuteCommandBuffer(buffer)", [](CommandBuffer& buffer) { buffer.Execute(); })
         .StaticProperty<&DrawCallCount>("drawCalls");
+
+    types.Class<RendererFeature, Asset>("Engine.RendererFeature")
+        .Field<&RendererFeature::isActive>("isActive", Saved | Scripted);
+    types.Class<PipelineAsset, Asset>("Engine.PipelineAsset")
+        .Constructor()
+        .Field<&PipelineAsset::rendererFeatures>("rendererFeatures", Saved | Scripted)
+        .Field<&PipelineAsset::supportsCameraOpaqueTexture>("supportsCameraOpaqueTexture",
+                                                            Saved | Scripted)
+        .Field<&PipelineAsset::supportsHDR>("supportsHDR", Saved | Scripted);
+    types.Module("Engine.GraphicsSettings")
+        .StaticProperty<&Pipeline::CurrentAsset, &Pipeline::SetCurrentAsset>("renderPipelineAsset");
 
     types.Module("Engine.ScreenCapture")
         .Static("CaptureScreenshot(path)",

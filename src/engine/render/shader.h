@@ -25,7 +25,8 @@ enum class DepthTest { Always, Less, LessEqual };
 /// back, front; off), `ztest` (always, less, lequal; always), `zwrite` (on, off; off). Vertices
 /// come as `a_position` (vec3), `a_uv` (vec2) and `a_color` (vec4); the draw sets `u_model`,
 /// `u_view`, `u_projection`, `u_viewProjection` and `u_modelViewProjection`, and `NAME_TexelSize`
-/// (1/w, 1/h, w, h) beside each sampler NAME. What nothing sets is 0, a sampler white and `_Color`
+/// (1/w, 1/h, w, h) beside each sampler NAME; each frame sets the global `_Time`, its game time
+/// in seconds. What nothing sets is 0, a sampler white and `_Color`
 /// white. In a blit, `a_position` is already in clip space and the matrices are the identity. A
 /// text without `#pass` is one pass.
 ///

@@ -264,7 +264,8 @@ void Kcp::Deliver() {
 }
 
 void Kcp::OnAck(std::uint32_t rtt) {
-    const auto sample = static_cast<std::int32_t>(rtt);
+    // A peer may echo any time stamp; beyond the largest timeout a sample says nothing more.
+    const auto sample = static_cast<std::int32_t>(std::min<std::uint32_t>(rtt, maxRto));
     if (srtt == 0) {
         srtt = sample;
         rttVariance = sample / 2;

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -61,8 +62,24 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
     return output;
 }
 
+/// Text in one block, as the pack tool writes it, decodes in one call; null when it is not that.
+std::optional<std::string> DecodeBase64Block(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    if (text.size() % 4 != 0 || std::ranges::any_of(text, space)) return std::nullopt;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                        reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (written < 0) return std::nullopt;
+    // The block counts the bytes that its padding stands for.
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    bytes.resize(std::size_t(written) - padding);
+    return bytes;
+}
+
 /// Skips white space, as text wrapped at 64 or 76 columns has it.
 std::optional<std::string> DecodeBase64(std::string_view text) {
+    if (std::optional<std::string> block = DecodeBase64Block(text)) return block;
     const Engine::Owned<EVP_ENCODE_CTX, EVP_ENCODE_CTX_free> context(EVP_ENCODE_CTX_new());
     if (!context) return std::nullopt;
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
@@ -103,9 +120,9 @@ std::optional<std::string> TryDecryptDES(std::string_view decryptString,
     if (!cipherText || cipherText->empty() || cipherText->size() % blockSize != 0) {
         return std::nullopt;
     }
-    const std::optional<std::string> plain = Run(*cipherText, decryptKey, false);
+    std::optional<std::string> plain = Run(*cipherText, decryptKey, false);
     if (!plain) return std::nullopt;
-    return Engine::DecodeUtf8(*plain);
+    return Engine::ToValidUtf8(std::move(*plain));
 }
 
 std::string DecryptDES(std::string_view decryptString, std::string_view decryptKey) {

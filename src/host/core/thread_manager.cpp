@@ -69,7 +69,7 @@ void ThreadManager::Update() {
         starting.swap(pending);
     }
     for (const auto& [url, path] : starting) {
-        Engine::Guard([&] {
+        Engine::Guard([&, &url = url, &path = path] {
             auto request = Engine::WebRequest::Get(url);
             request->SaveTo(path);
             request->Send();

@@ -6,7 +6,7 @@ class Declarations;
 
 namespace Corvane {
 
-/// The screen-fitting components.
+/// The screen effects and the screen-fitting components.
 void DeclareFxTypes(Engine::Declarations& types);
 
 }  // namespace Corvane

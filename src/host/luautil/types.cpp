@@ -47,6 +47,8 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
         .Static<&U::GestorPinchInCallback>("GestorPinchInCallback(luafunc)")
         .Static<&U::GestorPinchOutCallback>("GestorPinchOutCallback(luafunc)")
         .Static<&U::ToTweenCallback>("ToTweenCallback(luafunc)")
+        .Static<&U::ToSpineEntryDelegate>("ToSpineEntryDelegate(luafunc)")
+        .Static<&U::ToSpineEventDelegate>("ToSpineEventDelegate(luafunc)")
         .Static<&U::ToSliderEvent>("ToSliderEvent(luafunc)")
         .Static<&U::ToOnPageStarted>("ToOnPageStarted(luafunc)")
         .Static<&U::ToShouldCloseDelegate>("ToShouldCloseDelegate(luafunc)")

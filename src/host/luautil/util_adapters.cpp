@@ -119,6 +119,20 @@ Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc) {
     return [luafunc = Kept(luafunc)] { CallGuarded(luafunc); };
 }
 
+Engine::Callback<void(Engine::Ref<Engine::TrackEntry>)> ToSpineEntryDelegate(LuaFunction luafunc) {
+    return [luafunc = Kept(luafunc)](const Engine::Ref<Engine::TrackEntry>& entry) {
+        CallGuarded(luafunc, entry);
+    };
+}
+
+Engine::Callback<void(Engine::Ref<Engine::TrackEntry>, Engine::SkeletonEvent)> ToSpineEventDelegate(
+    LuaFunction luafunc) {
+    return [luafunc = Kept(luafunc)](const Engine::Ref<Engine::TrackEntry>& entry,
+                                     const Engine::SkeletonEvent& event) {
+        CallGuarded(luafunc, entry, event);
+    };
+}
+
 Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc) {
     return luafunc;
 }

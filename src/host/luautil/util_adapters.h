@@ -5,6 +5,7 @@
 #include "engine/base/callback.h"
 #include "engine/device/web_view.h"
 #include "engine/scene/log_messages.h"
+#include "engine/skeleton/animation_state.h"
 #include "engine/toolkit/gestures.h"
 
 namespace Engine {
@@ -47,6 +48,11 @@ GestureHandler GestorPinchOutCallback(LuaFunction luafunc);
 
 /// Kept and guarded.
 Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc);
+/// Kept and guarded: for a track entry's start, interrupt, end, complete and dispose, and for its
+/// timeline events.
+Engine::Callback<void(Engine::Ref<Engine::TrackEntry>)> ToSpineEntryDelegate(LuaFunction luafunc);
+Engine::Callback<void(Engine::Ref<Engine::TrackEntry>, Engine::SkeletonEvent)> ToSpineEventDelegate(
+    LuaFunction luafunc);
 Engine::Callback<void(float)> ToSliderEvent(LuaFunction luafunc);
 /// Guarded, both; the close handler answers yes whatever Lua does.
 Engine::Callback<void(Engine::Ref<Engine::WebView>, std::string)> ToOnPageStarted(

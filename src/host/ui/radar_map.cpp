@@ -34,6 +34,9 @@ void RadarMap::OnDisable() {
 
 void RadarMap::SetSideCount(int count) {
     if (count < 0) throw Engine::Error("SideCount cannot be negative: " + std::to_string(count));
+    if (count > maxCount) {
+        throw Engine::Error("SideCount cannot be above {}: {}", maxCount, count);
+    }
     if (count != m_SideCount) {
         m_SideCount = count;
         m_Values.resize(static_cast<std::size_t>(count), 0.0f);
@@ -42,6 +45,7 @@ void RadarMap::SetSideCount(int count) {
 }
 
 void RadarMap::SetSplit(int value) {
+    if (value > maxCount) throw Engine::Error("Split cannot be above {}: {}", maxCount, value);
     m_Split = value;
     SetMeshDirty();
 }

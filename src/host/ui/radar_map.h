@@ -9,10 +9,13 @@ namespace Corvane {
 /// them. Spoke 0 points up and the others follow clockwise. Values may be set at once or in 50
 /// steps 0.01 s apart; deactivating the object ends such an animation.
 ///
-/// A negative `SideCount` is an error. Equal `m_MinValue` and `m_MaxValue` leave the data polygon
+/// A negative `SideCount` is an error, and so is a `SideCount` or `Split` above `maxCount`, whose
+/// mesh would not fit in memory. Equal `m_MinValue` and `m_MaxValue` leave the data polygon
 /// out rather than divide by zero. Main thread only.
 class RadarMap final : public Engine::Graphic {
 public:
+    static constexpr int maxCount = 1024;
+
     int m_SideCount = 6;
     int m_Split = 3;
     float m_Radius = 100;

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "host/luautil/util.h"
 
 namespace Corvane {
@@ -24,7 +25,9 @@ void Md5Check::Run(std::vector<FileEntry> candidates, std::string dataPath) {
         bool present = false;
         if (Engine::Files::IsFile(local)) {
             try {
-                present = Util::md5file(local) == entry.md5.substr(0, 32);
+                // Either case, as a download is checked: otherwise a file listed in capitals would
+                // be fetched again at every start.
+                present = Util::md5file(local) == Engine::ToLower(entry.md5.substr(0, 32));
             } catch (const std::exception& error) {
                 Engine::Log::Warning("{}: {}; it is fetched again", local, error.what());
             }

@@ -14,6 +14,7 @@
 #include "host/content/resource_manager.h"
 #include "host/luautil/util.h"
 #include "host/native/web_service.h"
+#include "host/update/channel_reply.h"
 #include "host/update/confirm_download.h"
 #include "host/update/game_manager.h"
 #include "host/update/hot_update_ui.h"
@@ -25,35 +26,6 @@ using Engine::Value;
 using Engine::WebRequest;
 
 constexpr int downloaders = 5;
-
-/// A member of a reply, which must be of that kind.
-Value Member(const Value& object, const char* name, Value::Kind kind) {
-    const Value member = object.Is(Value::Kind::Table) ? object[name] : Value();
-    if (!member.Is(kind)) throw Engine::Error("the reply's \"{}\" is missing or mistyped", name);
-    return member;
-}
-
-/// The patch base URL that a channel-info reply names. Throws when the reply is unusable.
-std::string PatchUrl(const std::string& reply) {
-    const Value json = Engine::ParseJson(reply);
-    const Value code = Member(json, "code", Value::Kind::Number);
-    if (code.Number() != 200) throw Engine::Error("the reply's code is {}", code.ToString());
-    const Value data = Member(json, "data", Value::Kind::Table);
-    const std::string version = Engine::Launch::Current().version;
-    const std::string patchUrl = Member(data, "patchUrl", Value::Kind::Text).Text();
-    const std::string resUrl = Member(data, "resUrl", Value::Kind::Text).Text();
-    const Value reviewStatus = Member(data, "reviewStatus", Value::Kind::Bool);
-    const bool reviewing = reviewStatus.Flag() && resUrl == version;
-    Engine::Log::Info("appVer:{}", version);
-    Engine::Log::Info("resUrl:{}", resUrl);
-    Engine::Log::Info("reviewStatus:{}", reviewStatus.ToString());
-    Engine::Log::Info(reviewing ? "In Review" : "Not In Review");
-    const std::string base =
-        reviewing ? Member(data, "reviewPatchUrl", Value::Kind::Text).Text() : patchUrl;
-    // A server names it, so it may only lead to a patch server over http or https.
-    (void)Engine::WebRequest::Get(base + "/Android/files.txt");
-    return base + "/Android/";
-}
 
 /// The fallback patch host in place of the host, keeping the scheme, the port and the path.
 std::string WithFallbackHost(const std::string& url) {
@@ -129,7 +101,7 @@ Engine::Task GameManager::OnUpdateResource() {
     const std::string channeldata = co_await AskChannel();
     std::string update_url;
     try {
-        update_url = PatchUrl(channeldata);
+        update_url = PatchUrlOf(channeldata, Engine::Launch::Current().version);
     } catch (const std::exception& error) {
         Engine::Log::Error("weburl {}/openapi/channelinfo  channeldata:{}", Util::GetBGURL(),
                            channeldata);

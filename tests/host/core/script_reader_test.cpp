@@ -23,6 +23,10 @@ TEST(CryptTest, TheKeyMustBeEightCharactersToDecrypt) {
     for (const char* bad : {"", "not base64!", "AAAA", "\xEF\xBB\xBF"}) {
         EXPECT_EQ(Crypt::DecryptDES(bad, "devkey01"), "") << bad;
     }
+    for (std::size_t size = 1; size < 24; ++size) {  // each kind of Base64 padding
+        const std::string plain(size, 'p');
+        EXPECT_EQ(Crypt::DecryptDES(Crypt::EncryptDES(plain, "devkey01"), "devkey01"), plain);
+    }
     const std::string wrapped =
         "\xEF\xBB\xBF" + sealed.substr(0, 4) + "\r\n " + sealed.substr(4) + "\n";
     EXPECT_EQ(Crypt::DecryptDES(wrapped, "devkey01"), text) << "white space and a mark are allowed";

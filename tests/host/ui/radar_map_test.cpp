@@ -55,6 +55,8 @@ TEST_F(RadarMapTest, ShapeSettingsAndTheirEdges) {
     EXPECT_EQ(Built().vertices.size(), 1u);
     EXPECT_TRUE(Built().indices.empty());
     EXPECT_THAT(LuaFailure("chart.SideCount = -1"), HasSubstr("negative"));
+    EXPECT_THAT(LuaFailure("chart.SideCount = 2^31 - 1"), HasSubstr("above 1024"));
+    EXPECT_THAT(LuaFailure("chart.Split = 1e9"), HasSubstr("above 1024"));
 
     chart->m_MaxValue = chart->m_MinValue;
     Lua("chart.Split = 2; chart:SetData({0.5, 1, 0})");

@@ -5,8 +5,10 @@
 #include "engine/device/activity.h"
 #include "engine/device/package.h"
 #include "engine/motion/types.h"
+#include "engine/puppet/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/types.h"
 #include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
 #include "host/core/facade.h"
@@ -20,7 +22,8 @@ using namespace Corvane;
 
 HostTest::HostTest()
     : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes, Engine::DeclareRenderTypes,
-                  Engine::DeclareToolkitTypes, DeclareHostTypes}) {
+                  Engine::DeclareToolkitTypes, Engine::DeclarePuppetTypes,
+                  Engine::DeclareSkeletonTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});

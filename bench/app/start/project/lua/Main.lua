@@ -1,0 +1,3 @@
+require "Logic.Game"
+
+function Main() end
