@@ -120,38 +120,38 @@ private:
 
 namespace {
 
-LoadQueue& TheLoader() {
+LoadQueue& TheQueue() {
     return Global<LoadQueue>();
 }
 
 }  // namespace
 
 void LoadThread::Add(const std::shared_ptr<Work>& work, int priority) {
-    TheLoader().Add(work, priority);
+    TheQueue().Add(work, priority);
 }
 
 bool LoadThread::Take(Work& work) {
-    return TheLoader().Take(work);
+    return TheQueue().Take(work);
 }
 
 void LoadThread::MarkRan(Work& work) {
-    TheLoader().MarkRan(work);
+    TheQueue().MarkRan(work);
 }
 
 void LoadThread::AwaitRan(Work& work) {
-    TheLoader().AwaitRan(work);
+    TheQueue().AwaitRan(work);
 }
 
 int LoadThread::PriorityOf(const Work& work) {
-    return TheLoader().PriorityOf(work);
+    return TheQueue().PriorityOf(work);
 }
 
 void LoadThread::SetPriority(Work& work, int priority) {
-    TheLoader().SetPriority(work, priority);
+    TheQueue().SetPriority(work, priority);
 }
 
 void LoadThread::SetHeld(bool held) {
-    TheLoader().SetHeld(held);
+    TheQueue().SetHeld(held);
 }
 
 }  // namespace Engine
