@@ -1,6 +1,7 @@
 #include "app/player/start_scene.h"
 
 #include "app/player/start_art.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
@@ -153,7 +154,8 @@ void BuildStartScene() {
     Title(*canvas);
     UpdateScreen(*canvas);
     DownloadDialog(*canvas);
-    SceneObject::Create("GameManager");
+    // The sound manager plays the music on the managers' object.
+    SceneObject::Create("GameManager")->AddComponent<AudioSource>();
     SceneObject::Create("Main")->AddComponent<Corvane::Main>();
 }
 

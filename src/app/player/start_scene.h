@@ -2,8 +2,8 @@
 
 namespace App {
 
-/// Builds the start scene: the object "GameManager" that hosts the managers, and `Main`, which
-/// starts the application on the first frame.
+/// Builds the start scene: the object "GameManager" that hosts the managers and the music, and
+/// `Main`, which starts the application on the first frame.
 void BuildStartScene();
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/base/global.h"
 #include "engine/base/text.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,34 @@ int Height(const SceneObject& object) {
     for (const SceneObject* child : object.Children()) below = std::max(below, Height(*child));
     return below + 1;
 }
+
+/// The components that one walk of the hierarchy gathered, kept in a buffer that all walks share,
+/// so that a warm scene activates and moves objects without allocating. A walk started from the
+/// callbacks of another stacks its components above the other's and gives the room back when it
+/// ends, so the outer walk finds its own where it left them. Main thread only.
+class Gathered {
+public:
+    Gathered() : all(Global<std::vector<Component*>>()), start(all.size()) {}
+    ~Gathered() { all.resize(start); }
+    Gathered(const Gathered&) = delete;
+    Gathered& operator=(const Gathered&) = delete;
+
+    void Add(const std::vector<Component*>& components) {
+        all.insert(all.end(), components.begin(), components.end());
+    }
+    bool Empty() const { return all.size() == start; }
+
+    /// Calls `visit` on each gathered component. The buffer may grow while it runs, so each one is
+    /// read by its index.
+    template <class Visit>
+    void ForEach(const Visit& visit) const {
+        for (std::size_t i = start, end = all.size(); i < end; ++i) visit(all[i]);
+    }
+
+private:
+    std::vector<Component*>& all;
+    const std::size_t start;
+};
 
 float Ratio(float wanted, float above) {
     return std::isfinite(wanted / above) ? wanted / above : wanted;
@@ -64,16 +93,16 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActive() {
     // Every flag is right before the first component hears of it.
-    std::vector<Component*> affected;
+    Gathered affected;
     Walk([&](SceneObject& object) {
         const bool above = object.parent ? object.parent->activeInHierarchy : object.linked;
         const bool active = above && object.activeSelf && !object.IsDying();
         if (std::exchange(object.activeInHierarchy, active) == active) return false;
-        affected.insert(affected.end(), object.components.begin(), object.components.end());
+        affected.Add(object.components);
         return true;
     });
-    if (!affected.empty()) Scene::NoteChange();
-    for (Component* component : affected) component->Refresh();
+    if (!affected.Empty()) Scene::NoteChange();
+    affected.ForEach([](Component* component) { component->Refresh(); });
 }
 
 void SceneObject::SetLayer(int newLayer) {
@@ -146,9 +175,14 @@ void SceneObject::Unlink() {
 }
 
 void SceneObject::AnnounceMove(SceneObject* oldParent) {
-    for (Component* component : ComponentsOfTree()) {
+    Gathered moved;
+    Walk([&](const SceneObject& object) {
+        moved.Add(object.components);
+        return true;
+    });
+    moved.ForEach([](Component* component) {
         if (!component->IsDying()) Guard([component] { component->OnParentChanged(); });
-    }
+    });
     if (oldParent) oldParent->AnnounceChildren();
     if (parent) parent->AnnounceChildren();
     RefreshActive();

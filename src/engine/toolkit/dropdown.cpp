@@ -1,9 +1,31 @@
 #include "engine/toolkit/dropdown.h"
 
 #include "engine/scene/instantiate.h"
+#include "engine/toolkit/canvas.h"
 #include "engine/toolkit/toggle.h"
 
 namespace Engine {
+namespace {
+
+/// Moves a shown list to the end of the top canvas above it, so that it is drawn, and hit, over
+/// whatever comes after the drop-down; it keeps its place and size on the screen.
+void Raise(SceneObject& list) {
+    SceneObject* top = nullptr;
+    for (SceneObject* above = list.Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<Canvas>()) top = above;
+    }
+    auto* layout = dynamic_cast<RectLayout*>(&list.GetTransform());
+    if (!top || !layout) return;
+    const Vector3 position = layout->Position();
+    const Vector2 size = layout->GetRect().Size();
+    list.SetParent(top, Keep::World);
+    layout->SetAnchorMin({0.5f, 0.5f});
+    layout->SetAnchorMax({0.5f, 0.5f});
+    layout->SetSizeDelta(size);
+    layout->SetPosition(position);
+}
+
+}  // namespace
 
 void Dropdown::SetValue(int index, bool notify) {
     const int last = static_cast<int>(options.size()) - 1;
@@ -27,6 +49,7 @@ void Dropdown::Show() {
     list = copy;
     const Ref<Toggle> prototype = copy->GetComponentInChildren<Toggle>(true);
     if (!prototype) {
+        Raise(*copy);
         copy->SetActive(true);
         return;
     }
@@ -45,6 +68,7 @@ void Dropdown::Show() {
         });
     }
     item.SetActive(false);
+    Raise(*copy);
     copy->SetActive(true);
 }
 

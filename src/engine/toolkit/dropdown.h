@@ -7,7 +7,8 @@ namespace Engine {
 
 /// Shows one of its `options` in `captionText`; a click opens a list made from `listTemplate`, in
 /// which each option is a copy of the template's first object with a `Toggle`, labelled by the
-/// first `Text` in that copy. Choosing one sets the value and closes the list.
+/// first `Text` in that copy. Choosing one sets the value and closes the list. The list opens where
+/// the template lies, but as the last child of the top canvas, over all that follows the drop-down.
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     std::vector<std::string> options;

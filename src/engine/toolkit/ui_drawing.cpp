@@ -129,7 +129,14 @@ void AddGraphic(Graphic& graphic) {
     Append(mesh, graphic.Layout().LocalToWorld(), tint.WithAlpha(tint.a * alpha));
 }
 
+/// A texture reads as a sprite of the whole picture: a picture that a template names where any
+/// object will do loads as its texture.
 std::optional<SpriteFrame> ReadSprite(const Object& object) {
+    if (const auto* texture = dynamic_cast<const Texture*>(&object)) {
+        const Vector2 size{float(texture->Width()), float(texture->Height())};
+        return SpriteFrame{
+            const_cast<Texture*>(texture), size, {0, 0, size.x, size.y}, {}, nullptr};
+    }
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
     if (!sprite || !sprite->texture) return std::nullopt;
     const Texture& texture = *sprite->texture;

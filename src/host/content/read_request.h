@@ -7,9 +7,10 @@
 
 namespace Corvane {
 
-/// Reads the bytes at a location (a path, a "file://" URL or a location in the package) on a
-/// reader thread of low priority, one request after another in the order they were made. The
-/// result is handed over on the main thread when a frame begins.
+/// Reads the bytes at a location (a path, a "file://" URL or a location in the package) on the
+/// engine's load thread, after every bundle that is waiting to be opened there, and one request
+/// after another in the order they were made. The result is handed over on the main thread when a
+/// frame begins.
 ///
 /// `co_await request` waits for it within a task. The request lives on the main thread and ends
 /// with its last reference; a read that has not begun by then is skipped.

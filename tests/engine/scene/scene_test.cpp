@@ -71,6 +71,26 @@ TEST_F(SceneTest, RunsTheLifeCycleInOrder) {
     EXPECT_FALSE(a);
 }
 
+TEST_F(SceneTest, AWalkStartedFromAnEnableLeavesTheOuterWalkWhole) {
+    const Ref<Diarist> a = Add("a");
+    const Ref<Diarist> b = Add("b", &a->Owner());
+    Add("c", &a->Owner());
+    const Ref<Diarist> x = Add("x");
+    Add("y", &x->Owner());
+    const Ref<Diarist> z = Add("z");
+    a->Owner().SetActive(false);
+    x->Owner().SetActive(false);
+    Read();
+    b->onEntry = [&](const std::string& entry) {
+        if (entry != "enable") return;
+        x->Owner().SetActive(true);
+        z->Owner().SetParent(&x->Owner());
+    };
+    a->Owner().SetActive(true);
+    EXPECT_EQ(Read(), "a.enable b.enable x.enable y.enable c.enable ");
+    EXPECT_TRUE(z->Owner().ActiveInHierarchy());
+}
+
 TEST_F(SceneTest, AnyStepMayDestroyItsOwnTreeOrFail) {
     const std::size_t before = Object::LiveCount();
     for (const std::string step : {"enable", "start", "update", "disable", "destroy"}) {

@@ -173,11 +173,16 @@ TEST_F(ControlsTest, ADropdownListsItsOptionsAndTakesTheOneChosen) {
     dropdown->options = {"甲", "乙", "丙"};
     int told = -1;
     dropdown->onValueChanged.Add([&](int value) { told = value; });
+    const Ref<Button> below = Control<Button>("below", {400, 60});
+    Box(*below).SetAnchoredPosition({0, -100});  // over the last option
+    below->onClick.Add([] { ADD_FAILURE() << "the list is under what follows"; });
 
     Click({960, 540});
     ASSERT_TRUE(dropdown->IsShown());
-    const Ref<SceneObject> shown = dropdown->Owner().FindChild("Dropdown List");
+    const Ref<SceneObject> shown = canvas->Owner().FindChild("Dropdown List");
     ASSERT_TRUE(shown);
+    EXPECT_EQ(dynamic_cast<RectLayout&>(shown->GetTransform()).GetRect().Size(),
+              (Vector2{200, 300}));
     EXPECT_EQ(shown->FindChild("Item 2: 丙")->GetComponentInChildren<Text>()->GetText(), "丙");
     Click({960, 440});
     EXPECT_EQ(told, 2);

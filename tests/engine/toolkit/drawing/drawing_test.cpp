@@ -89,6 +89,18 @@ TEST_F(DrawingTest, GraphicsThatShareATextureShareADrawCall) {
     EXPECT_EQ(UiDrawing::LastDrawCalls(), 4) << "plain colour, then the picture again";
 }
 
+TEST_F(DrawingTest, ATextureShowsWholeAsTheSpriteOfAnImage) {
+    const Ref<Texture> picture = Texture::Create(2, 1);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});
+    picture->SetPixel(1, 0, {0, 0, 1, 1});
+    picture->filterMode = FilterMode::Point;
+    picture->Apply();
+    Box(0, 0, side, side, Color::White())->SetSprite(picture);
+    Step();
+    EXPECT_EQ(At(8, 32), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(56, 32), (Pixel{0, 0, 255, 255}));
+}
+
 TEST_F(DrawingTest, PixelsReachTheScreenAgainWhenTheirRevisionChanges) {
     const Ref<Pixels> picture = Make<Pixels>(1, 1, 4);
     picture->SetPixel(0, 0, {1, 0, 0, 1});
