@@ -8,6 +8,7 @@
 #include "engine/motion/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
+#include "engine/story/types.h"
 #include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
 #include "host/types.h"
@@ -25,6 +26,7 @@ void DeclareEverything() {
     Engine::DeclareRenderTypes(types);
     Engine::DeclareToolkitTypes(types);
     Engine::DeclareAudioTypes(types);
+    Engine::DeclareStoryTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

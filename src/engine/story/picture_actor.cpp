@@ -164,6 +164,14 @@ Task PictureActor<Kind>::Blur(float intensity, float duration, CancellationToken
 template class PictureActor<CharacterActor>;
 template class PictureActor<BackgroundActor>;
 
+Ref<Actor> PictureCharacter::Create(SceneObject& layer) {
+    return Make<PictureCharacter>(layer, false);
+}
+
+Ref<Actor> PictureBackground::Create(SceneObject& layer) {
+    return Make<PictureBackground>(layer, true);
+}
+
 Task PictureCharacter::ChangeLook(Look value, float duration, CancellationToken token) {
     look = value;
     const float x = value == Look::Right ? -1.f : 1.f;

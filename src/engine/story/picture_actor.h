@@ -44,7 +44,7 @@ private:
 
 class PictureCharacter final : public PictureActor<CharacterActor> {
 public:
-    static Ref<Actor> Create(SceneObject& layer) { return Make<PictureCharacter>(layer, false); }
+    static Ref<Actor> Create(SceneObject& layer);
 
     /// Right turns the pictures round; they are drawn looking to the left or ahead.
     Task ChangeLook(Look value, float duration, CancellationToken token) override;
@@ -52,7 +52,7 @@ public:
 
 class PictureBackground final : public PictureActor<BackgroundActor> {
 public:
-    static Ref<Actor> Create(SceneObject& layer) { return Make<PictureBackground>(layer, true); }
+    static Ref<Actor> Create(SceneObject& layer);
 };
 
 /// A box blur of `radius` pixels, with the edges held. For the picture actors.

@@ -7,6 +7,7 @@
 #include "engine/motion/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/scene.h"
+#include "engine/story/types.h"
 #include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
 #include "host/core/facade.h"
@@ -20,7 +21,7 @@ using namespace Corvane;
 
 HostTest::HostTest()
     : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes, Engine::DeclareRenderTypes,
-                  Engine::DeclareToolkitTypes, DeclareHostTypes}) {
+                  Engine::DeclareToolkitTypes, Engine::DeclareStoryTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});
