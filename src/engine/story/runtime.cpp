@@ -33,8 +33,9 @@ struct Services {
     }
 };
 
+// Never destroyed: the scene that the services refer to ends before the process does.
 Services& Current() {
-    static Services services;
+    static Services& services = *new Services;
     return services;
 }
 
@@ -50,6 +51,25 @@ std::optional<Replacement>& ManagerReplacement() {
 
 }  // namespace
 
+namespace {
+
+Task Catching(Task task, std::shared_ptr<std::exception_ptr> failure) {
+    try {
+        co_await task;
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+Task Runtime::Detached(Task task) {
+    auto failure = std::make_shared<std::exception_ptr>();
+    const TaskHandle handle = Host().StartTask(Catching(std::move(task), failure));
+    co_await handle;
+    if (*failure) std::rethrow_exception(*failure);
+}
+
 bool Runtime::IsInitialized() {
     return Current().ready;
 }
@@ -62,7 +82,7 @@ void Runtime::ReplaceResourceProviderManager(int priority, ManagerFactory factor
 }
 
 Event<>& Runtime::Updated() {
-    static Event<> updated;
+    static Event<>& updated = *new Event<>;
     return updated;
 }
 

@@ -51,6 +51,10 @@ public:
     /// Raised once per frame while the runtime is there, after the scene's updates.
     static Event<>& Updated();
 
+    /// Runs `task` as a task of the runtime's own and waits for it, failing as it fails. Stopping
+    /// the task that waits does not stop it.
+    static Task Detached(Task task);
+
     /// Ends every service, for a new initialisation.
     static void Shutdown();
 

@@ -81,8 +81,7 @@ Task ScriptPlayer::Run(Ref<Script> played, int run) {
             if (line.command) {
                 // A task of its own, so that a command that stops the player (as a switch back
                 // to the game does) still runs to its end.
-                const TaskHandle command = Runtime::Host().StartTask(line.command->Execute(cancel));
-                co_await command;
+                co_await Runtime::Detached(line.command->Execute(cancel));
             } else {
                 co_await Show(line, cancel);
             }

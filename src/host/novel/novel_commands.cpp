@@ -39,8 +39,7 @@ Engine::Task SwitchToNovelMode::Execute(Story::CancellationToken) {
 
 Engine::Task SwitchToGameMainMode::Execute(Story::CancellationToken) {
     // A task of the runtime's own: the script that runs this command is stopped by it.
-    const Engine::TaskHandle steps = Runtime::Host().StartTask(Steps());
-    co_await steps;
+    co_await Runtime::Detached(Steps());
 }
 
 Engine::Task SwitchToGameMainMode::Steps() {
