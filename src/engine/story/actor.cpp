@@ -39,10 +39,11 @@ Task Actor::ChangePosition(Vector2 value, float duration, CancellationToken toke
     const Vector2 area = configuration
                              ? Runtime::GetConfiguration<EngineConfiguration>().referenceResolution
                              : Vector2{1920, 1080};
-    co_await Animate(duration, token, [=](float t) {
+    const std::function<void(float)> step = [=](float t) {
         const Vector2 at = from + (value - from) * t;
         layout->SetAnchoredPosition({(at.x - 0.5f) * area.x, (at.y - 0.5f) * area.y});
-    });
+    };
+    co_await Animate(duration, token, step);
 }
 
 CharacterActor::Look CharacterActor::ParseLook(std::string_view text) {

@@ -128,7 +128,8 @@ Task PictureActor<Kind>::ChangeAppearance(std::string value, float duration,
     this->appearance = value;
     sharp = resource.object.As<Sprite>();
     blurred = nullptr;
-    co_await CrossFade(Shown(), duration, token);
+    const Ref<Sprite> shown = Shown();
+    co_await CrossFade(shown, duration, token);
 }
 
 template <class Kind>
@@ -136,9 +137,10 @@ Task PictureActor<Kind>::ChangeVisibility(bool value, float duration, Cancellati
     this->visible = value;
     const Ref<CanvasGroup> group = this->Owner().template GetComponent<CanvasGroup>();
     const float from = group->alpha, to = value ? 1.f : 0.f;
-    co_await this->Animate(duration, token, [group, from, to](float t) {
+    const std::function<void(float)> step = [group, from, to](float t) {
         if (group) group->alpha = from + (to - from) * t;
-    });
+    };
+    co_await this->Animate(duration, token, step);
 }
 
 template <class Kind>
@@ -146,19 +148,21 @@ Task PictureActor<Kind>::ChangeTint(Color value, float duration, CancellationTok
     const Color from = this->tint;
     this->tint = value;
     const Ref<Image> a = front, b = back;
-    co_await this->Animate(duration, token, [a, b, from, value](float t) {
+    const std::function<void(float)> step = [a, b, from, value](float t) {
         const Color at = from + (value - from) * t;
         for (const Ref<Image>& image : {a, b}) {
             if (image) image->SetTint(at);
         }
-    });
+    };
+    co_await this->Animate(duration, token, step);
 }
 
 template <class Kind>
 Task PictureActor<Kind>::Blur(float intensity, float duration, CancellationToken token) {
     blur = intensity;
     if (!sharp) co_return;
-    co_await CrossFade(Shown(), duration, token);
+    const Ref<Sprite> shown = Shown();
+    co_await CrossFade(shown, duration, token);
 }
 
 template class PictureActor<CharacterActor>;
@@ -176,11 +180,12 @@ Task PictureCharacter::ChangeLook(Look value, float duration, CancellationToken 
     look = value;
     const float x = value == Look::Right ? -1.f : 1.f;
     const Ref<Image> a = front, b = back;
-    co_await Animate(duration, token, [a, b, x](float) {
+    const std::function<void(float)> step = [a, b, x](float) {
         for (const Ref<Image>& image : {a, b}) {
             if (image) image->Owner().GetTransform().SetLocalScale({x, 1, 1});
         }
-    });
+    };
+    co_await Animate(duration, token, step);
 }
 
 }  // namespace Engine::Story

@@ -19,7 +19,8 @@ Engine::Task HitRayTest::Run() {
         Engine::Make<Storlit::SwitchToNovelMode>();
     novel->Assign("ScriptName", "10100");
     novel->Assign("Label", "10101");
-    co_await novel->Execute(Story::CancellationToken::None());
+    const Story::CancellationToken none;
+    co_await novel->Execute(none);
 }
 
 }  // namespace Corvane

@@ -30,7 +30,8 @@ void StorlitUtil::Play(std::string scriptName, std::string labelName, bool overl
 Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName, bool overlay,
                                    Engine::Table data, Engine::LuaFunction callback) {
     const Engine::Ref<Story::Command> clear = Story::CommandRegistry::Create("clearBacklog");
-    co_await clear->Execute(Story::CancellationToken::None());
+    const Story::CancellationToken never;
+    co_await clear->Execute(never);
     OVERLAY = overlay;
     if (!data) throw Engine::Error("StorlitUtil.Play needs a table of variables");
     if (!callback) throw Engine::Error("StorlitUtil.Play needs a callback");
@@ -45,7 +46,8 @@ Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName
     const Engine::Ref<SwitchToNovelMode> novel = Engine::Make<SwitchToNovelMode>();
     novel->Assign("ScriptName", scriptName);
     novel->Assign("Label", labelName);
-    co_await novel->Execute(Story::CancellationToken::None());
+    const Story::CancellationToken none;
+    co_await novel->Execute(none);
     co_await Engine::Until([] { return !PLAYING; });
     callback.Call(RESULTS);
 }
