@@ -25,6 +25,7 @@ public:
     void RemoveActor(const std::string& id);
     void RemoveAll();
     const OrderedMap<std::string, Ref<Actor>>& Actors() const { return actors; }
+    const ActorsConfiguration& Configuration() const { return configuration; }
 
 private:
     const ActorsConfiguration& configuration;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Engine::Story {
 
 /// Registers the engine's own commands under their aliases (see docs/story-scripts.md).

@@ -43,44 +43,66 @@ Vector2 ParsePosition(const std::string& text) {
     }
 }
 
+/// Changes of an actor that run together; a failure reaches the one that awaits them, once.
+class Changes {
+public:
+    explicit Changes(Behaviour& host) : host(host) {}
+
+    void Start(Task change) {
+        started.push_back(host.StartTask(Catching(std::move(change), failure)));
+    }
+    Task All() {
+        for (const TaskHandle& change : started) co_await change;
+        if (*failure) std::rethrow_exception(*failure);
+    }
+
+private:
+    static Task Catching(Task change, std::shared_ptr<std::exception_ptr> failure) {
+        try {
+            co_await change;
+        } catch (...) {
+            if (!*failure) *failure = std::current_exception();
+        }
+    }
+
+    Behaviour& host;
+    std::vector<TaskHandle> started;
+    std::shared_ptr<std::exception_ptr> failure = std::make_shared<std::exception_ptr>();
+};
+
 /// What the actor commands share: the changes that they were given, made at once together.
 class ActorCommand : public Command {
 protected:
     Task Change(ActorManager& manager, std::string id, CancellationToken token) {
         const Ref<Actor> actor = co_await manager.GetOrAddActor(id);
-        const auto& configuration = Runtime::GetConfiguration<CharactersConfiguration>();
-        const float fade = GetFloat("Fade", configuration.fadeTime);
-        std::vector<TaskHandle> changes;
-        Behaviour& host = *actor;
+        const float fade = GetFloat("Fade", manager.Configuration().fadeTime);
+        const bool wait = GetBool("Wait", true);
+        Changes changes(*actor);
+        const auto start = [&](Task change) {
+            if (wait) {
+                changes.Start(std::move(change));
+            } else {
+                actor->StartTask(std::move(change));
+            }
+        };
         if (HasValue("Appearance") || actor->Appearance().empty()) {
-            co_await actor->ChangeAppearance(GetOr("Appearance", "Default"), fade, token);
+            start(actor->ChangeAppearance(GetOr("Appearance", "Default"), fade, token));
         }
-        if (HasValue("Pos")) {
-            changes.push_back(
-                host.StartTask(actor->ChangePosition(ParsePosition(*Get("Pos")), fade, token)));
-        }
-        if (HasValue("Tint")) {
-            changes.push_back(
-                host.StartTask(actor->ChangeTint(ParseColor(*Get("Tint")), fade, token)));
-        }
+        if (HasValue("Pos")) start(actor->ChangePosition(ParsePosition(*Get("Pos")), fade, token));
+        if (HasValue("Tint")) start(actor->ChangeTint(ParseColor(*Get("Tint")), fade, token));
         if (HasValue("Blur")) {
             auto* blurable = dynamic_cast<Blurable*>(actor.Get());
             if (!blurable) throw Error("{} cannot blur", id);
-            changes.push_back(host.StartTask(blurable->Blur(GetFloat("Blur", 0), fade, token)));
+            start(blurable->Blur(GetFloat("Blur", 0), fade, token));
         }
         if (HasValue("Look")) {
             auto* character = dynamic_cast<CharacterActor*>(actor.Get());
             if (!character) throw Error("{} has no look", id);
-            changes.push_back(host.StartTask(
-                character->ChangeLook(CharacterActor::ParseLook(*Get("Look")), fade, token)));
+            start(character->ChangeLook(CharacterActor::ParseLook(*Get("Look")), fade, token));
         }
         const bool visible = GetBool("Visible", true);
-        if (visible != actor->IsVisible()) {
-            changes.push_back(host.StartTask(actor->ChangeVisibility(visible, fade, token)));
-        }
-        if (GetBool("Wait", true)) {
-            for (const TaskHandle& change : changes) co_await change;
-        }
+        if (visible != actor->IsVisible()) start(actor->ChangeVisibility(visible, fade, token));
+        co_await changes.All();
     }
 };
 
@@ -127,8 +149,11 @@ public:
         if (!actor) throw Error("no actor {} to hide", id);
         const float fade =
             GetFloat("Fade", Runtime::GetConfiguration<CharactersConfiguration>().fadeTime);
-        const TaskHandle change = actor->StartTask(actor->ChangeVisibility(false, fade, token));
-        if (GetBool("Wait", true)) co_await change;
+        if (GetBool("Wait", true)) {
+            co_await actor->ChangeVisibility(false, fade, token);
+        } else {
+            actor->StartTask(actor->ChangeVisibility(false, fade, token));
+        }
     }
 };
 

@@ -178,19 +178,31 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Never destroyed, so that no object ends after the scene that it may refer to.
+OrderedMap<std::string, Ref<Object>>& MemoryObjects() {
+    static auto& objects = *new OrderedMap<std::string, Ref<Object>>;
+    return objects;
+}
+
+}  // namespace
+
+MemoryResourceProvider::MemoryResourceProvider() {
+    for (const auto& [path, object] : MemoryObjects()) AddLocation(path, &object->GetType());
+}
+
 void MemoryResourceProvider::Add(const std::string& path, Ref<Object> object) {
-    AddLocation(path, &object->GetType());
-    objects[path] = std::move(object);
+    MemoryObjects()[path] = std::move(object);
 }
 
 void MemoryResourceProvider::Remove(const std::string& path) {
-    objects.erase(path);
-    UnloadResource(path);
+    MemoryObjects().erase(path);
 }
 
 std::unique_ptr<LoadRunner> MemoryResourceProvider::CreateLoadRunner(const std::string& path,
                                                                      const Type& type) {
-    const Ref<Object>* object = Find(objects, path);
+    const Ref<Object>* object = Find(MemoryObjects(), path);
     return std::make_unique<MemoryLoader>(*this, path, object ? *object : nullptr, type);
 }
 

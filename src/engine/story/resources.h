@@ -116,21 +116,21 @@ private:
     float progress = 1;
 };
 
-/// A provider of objects that code hands it by path: the story's own, for content made at run
-/// time and for tests.
+/// The story's own provider: objects that code hands it by path, for content made at run time
+/// and for tests. What is added is there for every such provider of the process, before and
+/// after the runtime starts.
 class MemoryResourceProvider final : public ResourceProvider {
 public:
-    void Add(const std::string& path, Ref<Object> object);
-    void Remove(const std::string& path);
+    MemoryResourceProvider();
+
+    static void Add(const std::string& path, Ref<Object> object);
+    static void Remove(const std::string& path);
 
     bool SupportsType(const Type&) const override { return true; }
 
 protected:
     std::unique_ptr<LoadRunner> CreateLoadRunner(const std::string& path,
                                                  const Type& type) override;
-
-private:
-    OrderedMap<std::string, Ref<Object>> objects;
 };
 
 }  // namespace Engine::Story
