@@ -8,20 +8,21 @@ namespace Engine::Story {
 
 namespace {
 
-/// The text as the label draws it: a colour tag left open tints to the end of the text.
-std::string Closed(const std::string& text) {
-    int open = 0;
-    for (std::size_t at = text.find("<color="); at != std::string::npos;
-         at = text.find("<color=", at + 1)) {
-        ++open;
-    }
-    for (std::size_t at = text.find("</color>"); at != std::string::npos;
-         at = text.find("</color>", at + 1)) {
-        --open;
-    }
-    std::string drawn = text;
-    for (; open > 0; --open) drawn += "</color>";
-    return drawn;
+/// A colour tag at the start of a message tints all of it, closed or not; the rest is text as it
+/// stands, so that what a player typed is never read as markup.
+std::pair<std::optional<Color>, std::string_view> SplitTint(std::string_view text) {
+    constexpr std::string_view open = "<color=#";
+    if (!text.starts_with(open)) return {std::nullopt, text};
+    const std::size_t close = text.find('>');
+    const std::string_view hex = text.substr(open.size(), close - open.size());
+    const bool valid = close != std::string_view::npos && (hex.size() == 6 || hex.size() == 8) &&
+                       hex.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    if (!valid) return {std::nullopt, text};
+    const auto channel = [&](std::size_t at) {
+        return float(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255;
+    };
+    const Color tint{channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1.f};
+    return {tint, text.substr(close + 1)};
 }
 
 constexpr float rowHeight = 110;
@@ -50,7 +51,12 @@ void BacklogMessageView::Initialize(const BacklogMessage& given) {
 void BacklogMessageView::SetMessage(std::string text) {
     message = std::move(text);
     FindLabels();
-    if (messageText) messageText->SetText(Closed(message));
+    if (!messageText) return;
+    if (!plainColor) plainColor = messageText->GetColor();
+    const auto [tint, rest] = SplitTint(message);
+    messageText->richText = false;
+    messageText->SetColor(tint.value_or(*plainColor));
+    messageText->SetText(std::string(rest));
 }
 
 void BacklogMessageView::SetAuthor(std::string value) {

@@ -37,6 +37,8 @@ public:
 
     virtual void Initialize(const BacklogMessage& message);
 
+    /// A colour tag at its start, "<color=#RRGGBB>" or with alpha, closed or not, tints the whole
+    /// label; the rest is shown as plain text.
     void SetMessage(std::string text);
     void SetAuthor(std::string author);
     void SetVoice(std::vector<Ref<Object>> clips) { voiceClips = std::move(clips); }
@@ -50,6 +52,7 @@ private:
     void FindLabels();
 
     std::string message, author;
+    std::optional<Color> plainColor;  ///< The label's own, for messages without a tint.
     std::vector<Ref<Object>> voiceClips;
     PlaybackSpot spot;
 };

@@ -21,7 +21,6 @@ Task StateManager::ResetServices(std::vector<ResetTask> tasks, std::set<std::str
         co_await Runtime::Get<AudioManager>().StopAllMusic(0);
         co_await Runtime::Get<AudioManager>().StopAllSfx(0);
     }
-    if (!kept("UI")) Runtime::Get<UIManager>().ResetEngineUIs();
     if (!kept("Backlog")) Runtime::Get<Backlog>().Clear();
     if (!kept("Variables")) {
         Runtime::Get<CustomVariables>().Reset(
@@ -31,12 +30,15 @@ Task StateManager::ResetServices(std::vector<ResetTask> tasks, std::set<std::str
 }
 
 Task StateManager::ResetState(std::vector<ResetTask> tasks, std::set<std::string> exclude) {
+    // Before the listeners hear of it, so that a loading screen that they show stays.
+    if (!exclude.contains("UI")) Runtime::Get<UIManager>().ResetUIs();
     onResetStarted.Emit();
     co_await ResetServices(std::move(tasks), std::move(exclude));
     onResetFinished.Emit();
 }
 
 Task StateManager::LoadNewGame() {
+    Runtime::Get<UIManager>().ResetUIs();
     onGameLoadStarted.Emit();
     co_await ResetServices({}, {});
     onGameLoadFinished.Emit();

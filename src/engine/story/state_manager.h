@@ -16,9 +16,9 @@ public:
 
     Event<> onGameLoadStarted, onGameLoadFinished, onResetStarted, onResetFinished;
 
-    /// Stops the script, removes the actors, stops the sound, hides the engine's UIs, clears the
-    /// backlog and sets the variables to their first values, except the services named in
-    /// `exclude` ("ScriptPlayer", "Actors", "Audio", "UI", "Backlog", "Variables"); then runs
+    /// Puts the UIs back as they woke, stops the script, removes the actors, stops the sound,
+    /// clears the backlog and sets the variables to their first values, except the services named
+    /// in `exclude` ("ScriptPlayer", "Actors", "Audio", "UI", "Backlog", "Variables"); then runs
     /// `tasks` in turn.
     Task ResetState(std::vector<ResetTask> tasks = {}, std::set<std::string> exclude = {});
     /// A new game: a reset between the game-load events.

@@ -18,7 +18,6 @@ UIManager::UIManager(StoryHost& host) : host(host) {
     Add(*MakeLayer("TextPrinter", layer)->Owner().AddComponent<TextPrinterUI>());
     Add(*MakeLayer("Choices", layer)->Owner().AddComponent<ChoiceUI>());
     Add(*MakeLayer("Backlog", layer)->Owner().AddComponent<BacklogUI>());
-    engineUIs = uis.size();
 }
 
 Task UIManager::MakeCustomUIs(const UIConfiguration& configuration,
@@ -51,9 +50,9 @@ CustomUI* UIManager::FindUI(std::string_view name) const {
     return nullptr;
 }
 
-void UIManager::ResetEngineUIs() {
-    for (std::size_t i = 0; i < engineUIs && i < uis.size(); ++i) {
-        if (uis[i]) uis[i]->SetVisibility(false);
+void UIManager::ResetUIs() {
+    for (const Ref<CustomUI>& ui : uis) {
+        if (ui && ui->IsVisible() != ui->visibleOnAwake) ui->SetVisibility(ui->visibleOnAwake);
     }
 }
 

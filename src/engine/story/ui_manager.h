@@ -32,15 +32,14 @@ public:
     const std::vector<Ref<CustomUI>>& UIs() const { return uis; }
 
     void Add(CustomUI& ui) { uis.emplace_back(&ui); }
-    /// Hides each of the engine's own UIs at once, for a state reset.
-    void ResetEngineUIs();
+    /// Puts each UI back as it was when it woke, shown or hidden, at once: for a state reset.
+    void ResetUIs();
 
 private:
     static Error MissingUI(std::string_view name);
 
     StoryHost& host;
     std::vector<Ref<CustomUI>> uis;
-    std::size_t engineUIs = 0;
 };
 
 }  // namespace Engine::Story

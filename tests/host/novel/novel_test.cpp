@@ -1,6 +1,9 @@
 #include "novel_test.h"
 
+#include "engine/toolkit/image.h"
 #include "engine/toolkit/selectable.h"
+#include "host/novel/control_panels.h"
+#include "host/novel/input_panels.h"
 
 namespace {
 
@@ -104,6 +107,54 @@ TEST_F(NovelTest, GameMainReleasesAllButTheKeptPrefixes) {
               "Assets/ui/lower,Assets/Backgrounds/Main/Room");
     EXPECT_TRUE(provider->IsLoaded("Scripts/chapter"));
     EXPECT_TRUE(provider->IsLoaded("UI/panel"));
+}
+
+TEST_F(NovelTest, APanelsHookCanEndTheChapterFromInsideItsClick) {
+    const Ref<SceneObject> panel = SceneObject::CreateDormant("Ask", TypeOf<RectLayout>());
+    panel->AddComponent<Corvane::Storlit::CommonStorlitLuaUI>();
+    const Ref<SceneObject> confirm = SceneObject::Create("Confirm", panel.Get());
+    confirm->AddComponent<RectLayout>();
+    confirm->AddComponent<Image>();
+    panel->AddComponent<Corvane::Storlit::InputPlayerNameUI>()->confirmButton =
+        confirm->AddComponent<Corvane::QN::JButton>();
+    table->resources.push_back(
+        {"ask", "UI/Ask", "UI", "Engine.SceneObject", "Assets/Ask.template"});
+    Put("Assets/Ask.template", panel);
+    Lua<Ref<Object>>("return loaded[...]", std::string(AR::PeltoConfigurationProvider::pathPrefix) +
+                                               "UIConfiguration.asset")
+        .As<Story::UIConfiguration>()
+        ->uis = {"UI/Ask"};
+    AddScript("ask", "*start\n@panel Ask Wait:true\n@set After Value:1");
+    Lua("Corvane.Storlit.InputPlayerNameUI.ON_CONFIRM_BUTTON_CLICK = function() "
+        "Corvane.Storlit.SwitchToGameMainMode.Create():ExecuteAsync():Start() end");
+    Init();
+    Play("ask", "{PlayerName = 'Ann'}");
+    Story::CustomUI& ask = *Story::Runtime::Get<Story::UIManager>().FindUI("Ask");
+    ASSERT_TRUE(StepUntil([&] { return ask.IsVisible(); }, 2));
+    Corvane::Storlit::InputPlayerNameUI::PARENT->Owner()
+        .FindChild("Confirm")
+        ->GetComponent<Corvane::QN::JButton>()
+        ->InvokeOnclick();
+    ASSERT_TRUE(StepUntil([&] { return !Lua("return results").IsNil(); }, 5));
+    EXPECT_EQ(Lua<std::string>("return results.PlayerName"), "Ann");
+    EXPECT_TRUE(Lua("return results.After").IsNil()) << "the script went no further";
+    EXPECT_FALSE(ask.IsVisible()) << "the reset hid the panel";
+}
+
+TEST_F(NovelTest, AGameMainThatFailsStillGivesLuaControlBack) {
+    table->resources.push_back(
+        {"room", "Backgrounds/Main/room", "", "Engine.TextAsset", "Assets/room"});
+    Put("Assets/room", Make<TextAsset>());
+    Init();
+    Play("chapter", "{PlayerName = 'Ann'}");
+    StartTask(Load(Story::Runtime::Get<Story::ResourceProviderManager>().GetProvider(
+                       std::string(AR::AssignedResourceProvider::typeKey)),
+                   "Backgrounds/Main/room"));
+    Lua("loaded[...] = nil", std::string(AR::AssignedResources::GAME_FRAMEWORK_RESOURCES_PATH));
+    Lua("Corvane.Storlit.StorlitUtil.ExecuteCommand('@gameMain')");
+    Step(3);
+    EXPECT_EQ(TakeErrors("AssignedResources: no table"), 1) << "the background cannot be let go of";
+    EXPECT_FALSE(StorlitUtil::PLAYING);
 }
 
 }  // namespace
