@@ -131,7 +131,8 @@ public:
         return list;
     }
     Task Execute(CancellationToken token) override {
-        co_await Change(Runtime::Get<BackgroundManager>(), GetOr("Id", "Main"), token);
+        const std::string id = GetOr("Id", "Main");
+        co_await Change(Runtime::Get<BackgroundManager>(), id, token);
     }
 };
 
@@ -165,7 +166,8 @@ public:
         return list;
     }
     Task Execute(CancellationToken) override {
-        co_await Runtime::Get<AudioManager>().PlayMusic(GetOr("Name", ""), GetFloat("Volume", 1),
+        const std::string name = GetOr("Name", "");
+        co_await Runtime::Get<AudioManager>().PlayMusic(name, GetFloat("Volume", 1),
                                                         GetFloat("Fade", 0), GetBool("Loop", true));
     }
 };
@@ -190,7 +192,8 @@ public:
         return list;
     }
     Task Execute(CancellationToken) override {
-        co_await Runtime::Get<AudioManager>().PlaySound(GetOr("Name", ""), GetFloat("Volume", 1));
+        const std::string name = GetOr("Name", "");
+        co_await Runtime::Get<AudioManager>().PlaySound(name, GetFloat("Volume", 1));
     }
 };
 

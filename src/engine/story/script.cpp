@@ -53,12 +53,16 @@ Ref<Command> ParseCommand(std::string_view body) {
                            std::all_of(word.begin(), word.begin() + long(colon), [](char c) {
                                return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
                            });
-        if (named) {
-            command->Assign(std::string_view(word).substr(0, colon), word.substr(colon + 1));
-        } else if (i == 1) {
-            command->Assign("", word);
-        } else {
-            throw Error("\"{}\" is no Name:value parameter", word);
+        try {
+            if (named) {
+                command->Assign(std::string_view(word).substr(0, colon), word.substr(colon + 1));
+            } else if (i == 1) {
+                command->Assign("", word);
+            } else {
+                throw Error("\"{}\" is no Name:value parameter", word);
+            }
+        } catch (const Error& error) {
+            throw Error("{} {}", words[0], error.what());
         }
     }
     return command;

@@ -35,7 +35,8 @@ Task ScriptPlayer::PreloadAndPlay(std::string scriptName, std::optional<std::str
     if (!resource.IsValid()) throw Error("missing resource {}", path);
     const Ref<Script> parsed =
         Script::FromText(scriptName, resource.object.As<TextAsset>()->Text(), path);
-    co_await PreloadAndPlay(parsed, label ? parsed->IndexOf(*label) : 0);
+    const int line = label ? parsed->IndexOf(*label) : 0;
+    co_await PreloadAndPlay(parsed, line);
 }
 
 Task ScriptPlayer::PreloadAndPlay(Ref<Script> played, int lineIndex, int) {

@@ -31,7 +31,8 @@ Engine::Task SwitchToNovelMode::Execute(Story::CancellationToken) {
     if (const std::optional<std::string> script = Get("ScriptName")) {
         Story::ScriptPlayer& player = Runtime::Get<Story::ScriptPlayer>();
         player.SetAutoPlay(StorlitUtil::AUTOPLAY);
-        co_await player.PreloadAndPlay(*script, Get("Label"));
+        const std::optional<std::string> label = Get("Label");
+        co_await player.PreloadAndPlay(*script, label);
     }
     Runtime::Get<Story::InputManager>().SetProcessInput(true);
     Runtime::Get<Story::UIManager>().GetUI<Story::ContinueInputUI>().SetVisibility(false);

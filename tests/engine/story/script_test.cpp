@@ -38,9 +38,9 @@ Note:no space
 TEST_F(ScriptTest, MistakesNameTheScriptAndLine) {
     for (auto [text, message] : {
              std::pair{"\n@nothing", "s:2: unknown command nothing"},
-             {"@set X Nope:1", "s:1: has no parameter Nope"},
-             {"@stop now", "s:1: takes no nameless parameter (\"now\")"},
-             {"@set X 3 4", "s:1: \"3\" is no Name:value parameter"},
+             {"@set X Nope:1", "s:1: set has no parameter Nope"},
+             {"@stop now", "s:1: stop takes no nameless parameter (\"now\")"},
+             {"@set X 3 4", "s:1: set \"3\" is no Name:value parameter"},
              {"@choice \"open", "s:1: a quote is not closed"},
              {"*a\n*a", "s:2: label a is there twice"},
              {"\n\n@goto away", "s:3: unknown label away"},

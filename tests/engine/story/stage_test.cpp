@@ -1,5 +1,7 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/story/actor_manager.h"
+#include "engine/story/audio_manager.h"
 #include "engine/story/choice_ui.h"
 #include "engine/story/picture_actor.h"
 #include "engine/story/ui_manager.h"
@@ -87,6 +89,31 @@ TEST_F(StageTest, AMissingPictureStopsTheScriptWithItsLine) {
     Advance(1);
     EXPECT_EQ(TakeErrors("missing:2: missing resource Characters/Mia/angry"), 1);
     EXPECT_EQ(Text("After"), "unset");
+}
+
+TEST_F(StageTest, MusicPlaysLoopedUntilItIsStoppedAndAMissingSoundNamesItsLine) {
+    // A second of silence, which plays looped with a device or without one.
+    std::string wave = "RIFF____WAVEfmt ";
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += char((value >> (8 * i)) & 0xFF);
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(8000, 4), put(1, 2), put(8, 2);
+    wave += "data";
+    put(8000, 4);
+    wave += std::string(8000, char(128));
+    const Ref<AudioClip> clip = Make<AudioClip>();
+    clip->bytes = wave;
+    MemoryResourceProvider::Add("Audio/theme", clip);
+    AudioManager& audio = Runtime::Get<AudioManager>();
+    AddScript("music", "@music theme\n@wait\n@stopMusic\n@sound nothing");
+    Play("music");
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    Advance(2);
+    EXPECT_TRUE(audio.IsMusicPlaying()) << "looped";
+    Tap();
+    Step();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    EXPECT_EQ(TakeErrors("music:4: missing resource Audio/nothing"), 1);
 }
 
 }  // namespace

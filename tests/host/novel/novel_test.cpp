@@ -55,7 +55,7 @@ TEST_F(NovelTest, MistakesInAScriptNameTheScriptAndLine) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"bad1", "one\n@jump x", "bad1:2: unknown command jump"},
         {"bad2", "@goto nowhere", "bad2:1: unknown label nowhere"},
-        {"bad3", "@set X Colour:red", "bad3:1: has no parameter Colour"},
+        {"bad3", "@set X Colour:red", "bad3:1: set has no parameter Colour"},
         {"bad4", "*start\n\n@char Alice", "bad4:3: missing resource Characters/Alice/Default"}};
     for (const auto& [name, text, message] : cases) AddScript(name, text);
     Init();
