@@ -32,10 +32,9 @@ void CommonControlPanel::Awake() {
         if (!ON_EXPAND_BUTTON_CLICK) throw Engine::Error("CommonControlPanel: no expand hook");
         ON_EXPAND_BUTTON_CLICK.Call(Engine::Ref<Engine::SceneObject>(&Owner()));
     });
-    // Our animator keeps no state across a disable, so there is nothing to tell it.
-    if (!Owner().GetComponent<Engine::Animator>()) {
-        throw Engine::Error("CommonControlPanel needs an animator");
-    }
+    const Engine::Ref<Engine::Animator> animator = Owner().GetComponent<Engine::Animator>();
+    if (!animator) throw Engine::Error("CommonControlPanel needs an animator");
+    animator->keepAnimatorStateOnDisable = false;
     Story::ScriptPlayer& player = Story::Runtime::Get<Story::ScriptPlayer>();
     autoPlayListener =
         player.onAutoPlayChanged.Add(*this, [this](bool on) { UpdateAutoMarks(on); });

@@ -59,6 +59,7 @@ TEST_F(PanelTest, TheControlBarCallsTheHooksOfItsWakeAndTheExpandHookOfEachClick
     panel->autoOn = SceneObject::Create("On", object.Get());
     object->SetActive(true);
     EXPECT_EQ(Heard(), "init:Bar ");
+    EXPECT_FALSE(object->GetComponent<Animator>()->keepAnimatorStateOnDisable);
     EXPECT_TRUE(panel->autoOff->ActiveSelf());
     EXPECT_FALSE(panel->autoOn->ActiveSelf());
 
