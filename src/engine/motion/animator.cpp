@@ -29,6 +29,14 @@ void Animator::Play(const std::string& stateName) {
     Enter(*next);
 }
 
+void Animator::OnDisable() {
+    if (keepAnimatorStateOnDisable) return;
+    state.clear();
+    time = 0;
+    started = false;
+    triggers.clear();
+}
+
 void Animator::Enter(const AnimatorState& next) {
     state = next.name;
     time = 0;

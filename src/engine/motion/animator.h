@@ -37,6 +37,8 @@ class Animator final : public Behaviour {
 public:
     Ref<AnimatorController> controller;
     float speed = 1;
+    /// When false, a disable sends it back to the controller's first state and drops its triggers.
+    bool keepAnimatorStateOnDisable = true;
 
     /// Sets a trigger, which a transition consumes; one that none takes stays set.
     void SetTrigger(const std::string& name);
@@ -54,6 +56,7 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override;
     void Enter(const AnimatorState& next);
     const AnimatorTransition* Due(bool clipEnded);
 

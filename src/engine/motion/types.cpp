@@ -75,6 +75,8 @@ void DeclareAnimation(Declarations& types) {
     types.Class<Animator, Behaviour>("Engine.Animator")
         .Field<&Animator::controller>("controller", Saved | Scripted)
         .Field<&Animator::speed>("speed", Saved | Scripted)
+        .Field<&Animator::keepAnimatorStateOnDisable>("keepAnimatorStateOnDisable",
+                                                      Saved | Scripted)
         .Property<&Animator::CurrentState>("currentState")
         .Property<&Animator::StateTime>("stateTime")
         .Method<&Animator::SetTrigger>("SetTrigger(name)")

@@ -94,6 +94,20 @@ TEST_F(AnimatorTest, TriggersAndEndsOfClipsChangeStates) {
     EXPECT_THAT(Testing::FailureOf([&] { animator->Play("fly"); }), testing::HasSubstr("fly"));
 }
 
+TEST_F(AnimatorTest, ADisableKeepsTheStateUnlessItIsToldNotTo) {
+    const Ref<Animator> animator =
+        Play({{"idle", Slide(0, 1, true)}, {"open", Slide(4, 1, true)}}, {{"idle", "open", "go"}});
+    for (bool keep : {true, false}) {
+        animator->keepAnimatorStateOnDisable = keep;
+        animator->Play("open");
+        animator->SetTrigger("go");
+        animator->SetEnabled(false);
+        animator->SetEnabled(true);
+        animator->Evaluate(0);
+        EXPECT_EQ(animator->CurrentState(), keep ? "open" : "idle") << keep;
+    }
+}
+
 TEST_F(AnimatorTest, EvaluationOnDemandAppliesThePoseWhileDisabled) {
     const Ref<Animator> animator = Play({{"slide", Slide(10, 1)}});
     animator->SetEnabled(false);

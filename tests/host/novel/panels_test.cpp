@@ -1,0 +1,197 @@
+#include "engine/motion/animator.h"
+#include "engine/story/state_manager.h"
+#include "engine/toolkit/canvas.h"
+#include "engine/toolkit/image.h"
+#include "engine/toolkit/selectable.h"
+#include "engine/toolkit/text.h"
+#include "host/novel/control_panels.h"
+#include "host/novel/input_panels.h"
+#include "host/novel/loading_panel.h"
+#include "novel_test.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Corvane::Storlit;
+
+/// The story started, a Lua `log`, and a way to build a panel before it wakes.
+class PanelTest : public NovelTest {
+protected:
+    PanelTest() {
+        Init();
+        Lua("heard = ''; function log(t) heard = heard .. t .. ' ' end");
+    }
+    std::string Heard() { return Lua<std::string>("local h = heard; heard = ''; return h"); }
+
+    /// An inactive object named `name`, to wake with `SetActive(true)` once it is set up.
+    static Ref<SceneObject> Dormant(const char* name) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->SetActive(false);
+        return object;
+    }
+    static Ref<Button> AddButton(SceneObject& parent, const char* name) {
+        return SceneObject::Create(name, &parent)->AddComponent<Button>();
+    }
+};
+
+TEST_F(PanelTest, TheControlBarCallsTheHooksOfItsWakeAndTheExpandHookOfEachClick) {
+    Lua(R"(
+        local P = Corvane.Storlit.CommonControlPanel
+        GlobalStorlitUtil = {OnInit = function(panel)
+            log('init:' .. panel.name)
+            P.ON_SKIP_BUTTON_CLICK = function() log('skip1') end
+            P.ON_AUTO_BUTTON_CLICK = function() log('auto') end
+            P.ON_LOG_BUTTON_CLICK = function() log('log') end
+            P.ON_EXPAND_BUTTON_CLICK = function(o) log('expand1:' .. o.name) end
+        end})");
+    const Ref<SceneObject> object = Dormant("Bar");
+    object->AddComponent<Animator>();
+    const Ref<CommonControlPanel> panel = object->AddComponent<CommonControlPanel>();
+    for (auto [slot, name] : {std::pair{&panel->skipButton, "Skip"},
+                              {&panel->autoButton, "Auto"},
+                              {&panel->hideButton, "Hide"},
+                              {&panel->logButton, "Log"},
+                              {&panel->expandButton, "Expand"}}) {
+        *slot = AddButton(*object, name);
+    }
+    panel->autoOff = SceneObject::Create("Off", object.Get());
+    panel->autoOn = SceneObject::Create("On", object.Get());
+    object->SetActive(true);
+    EXPECT_EQ(Heard(), "init:Bar ");
+    EXPECT_FALSE(object->GetComponent<Animator>()->keepAnimatorStateOnDisable);
+    EXPECT_TRUE(panel->autoOff->ActiveSelf());
+    EXPECT_FALSE(panel->autoOn->ActiveSelf());
+
+    Lua(R"(
+        local P = Corvane.Storlit.CommonControlPanel
+        P.ON_SKIP_BUTTON_CLICK = function() log('skip2') end
+        P.ON_EXPAND_BUTTON_CLICK = function(o) log('expand2:' .. o.name) end)");
+    for (const Ref<Button>& button :
+         {panel->skipButton, panel->autoButton, panel->logButton, panel->expandButton}) {
+        button->onClick.Emit();
+    }
+    EXPECT_EQ(Heard(), "skip1 auto log expand2:Bar ");
+    EXPECT_THAT(FailureOf([&] { panel->hideButton->onClick.Emit(); }),
+                testing::HasSubstr("not set"));
+
+    Story::Runtime::Get<Story::ScriptPlayer>().SetAutoPlay(true);
+    EXPECT_FALSE(panel->autoOff->ActiveSelf());
+    EXPECT_TRUE(panel->autoOn->ActiveSelf());
+}
+
+TEST_F(PanelTest, AControlBarWithoutAnAnimatorFailsAfterBindingItsButtons) {
+    Lua("GlobalStorlitUtil = {OnInit = function() Corvane.Storlit.CommonControlPanel"
+        ".ON_SKIP_BUTTON_CLICK = function() log('skip') end end}");
+    const Ref<SceneObject> object = Dormant("Bar");
+    const Ref<CommonControlPanel> panel = object->AddComponent<CommonControlPanel>();
+    for (Ref<Button>* slot : {&panel->skipButton, &panel->autoButton, &panel->hideButton,
+                              &panel->logButton, &panel->expandButton}) {
+        *slot = AddButton(*object, "Button");
+    }
+    panel->autoOn = SceneObject::Create("On", object.Get());
+    object->SetActive(true);
+    EXPECT_EQ(TakeErrors("needs an animator"), 1);
+    panel->skipButton->onClick.Emit();
+    EXPECT_EQ(Heard(), "skip ");
+    Story::Runtime::Get<Story::ScriptPlayer>().SetAutoPlay(true);
+    EXPECT_TRUE(panel->autoOn->ActiveSelf()) << "the marks do not follow";
+}
+
+TEST_F(PanelTest, ALuaUICallsItsFunctionsAtWakeAndAtEachShowAndHide) {
+    Lua(R"(
+        local U = Corvane.Storlit.CommonStorlitLuaUI
+        U.AWAKE_FUNCTIONS.Menu = function(o) log('awake:' .. o.name) end
+        U.VISIBLE_FUNCTIONS.Menu = function() log('shown') end
+        U.NO_VISIBLE_FUNCTIONS.Menu = function() log('hidden') end
+        U.VISIBLE_FUNCTIONS.Other = function() log('other') end)");
+    const Ref<SceneObject> object = Dormant("MenuUI");
+    object->AddComponent<CommonStorlitLuaUI>()->typeName = "Menu";
+    object->SetActive(true);
+    const Ref<CommonStorlitLuaUI> ui = object->GetComponent<CommonStorlitLuaUI>();
+    for (bool visible : {true, false, true, false}) ui->SetVisibility(visible);
+    EXPECT_EQ(Heard(), "awake:MenuUI shown hidden shown hidden ");
+}
+
+TEST_F(PanelTest, NarrationInTheBacklogIsTintedToItsEnd) {
+    const Ref<SceneObject> row = SceneObject::Create("Row");
+    const Ref<Text> label = SceneObject::Create("Text", row.Get())->AddComponent<Text>();
+    SceneObject::Create("Author", row.Get())->AddComponent<Text>();
+    const Ref<CustomBacklogMessage> view = row->AddComponent<CustomBacklogMessage>();
+    view->Initialize({"It rains.", "", {}, {"chapter", 3, 4}});
+    EXPECT_EQ(view->Message(), "<color=#D4A07A>It rains.");
+    EXPECT_EQ(label->GetText(), "It rains.");
+    EXPECT_EQ(label->GetColor(), Color(0xD4 / 255.f, 0xA0 / 255.f, 0x7A / 255.f, 1))
+        << "tinted to the end";
+    EXPECT_EQ(view->RollbackSpot().lineNumber, 4);
+    view->Initialize({"Hi, <color=#FF0000>Ann</color>.", "Mia", {}, {}});
+    EXPECT_EQ(view->Message(), "Hi, <color=#FF0000>Ann</color>.");
+    EXPECT_EQ(view->Author(), "Mia");
+    EXPECT_EQ(label->GetText(), "Hi, <color=#FF0000>Ann</color>.") << "a name is never markup";
+    EXPECT_FALSE(label->richText);
+    EXPECT_EQ(label->GetColor(), Color(1, 1, 1, 1));
+}
+
+TEST_F(PanelTest, TheLoadingPanelFadesFullyInAndOutOrSwitchesForAnOverlay) {
+    const Ref<SceneObject> object = Dormant("Loading");
+    const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
+    panel->fadeTime = 0.2f;
+    panel->background = SceneObject::Create("Background", object.Get());
+    object->SetActive(true);
+    Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
+    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+
+    StorlitUtil::OVERLAY = false;
+    state.onResetStarted.Emit();
+    state.onResetFinished.Emit();
+    float highest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        highest = std::max(highest, group->alpha);
+    }
+    EXPECT_EQ(highest, 1) << "seen fully before it fades out";
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_TRUE(panel->background->ActiveSelf());
+
+    StorlitUtil::OVERLAY = true;
+    state.onGameLoadStarted.Emit();
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_FALSE(panel->background->ActiveSelf());
+    state.onGameLoadFinished.Emit();
+    EXPECT_EQ(group->alpha, 0);
+
+    object->SetActive(false);
+    state.onResetStarted.Emit();
+    EXPECT_FALSE(panel->IsVisible()) << "a disabled panel does not listen";
+    StorlitUtil::OVERLAY = false;
+}
+
+TEST_F(PanelTest, AnInputPanelCallsTheHookOfItsWakeAfterWhatItsButtonDidBefore) {
+    Lua("Corvane.Storlit.InputPlayerNameUI.ON_CONFIRM_BUTTON_CLICK = function(o) log('first:' .. "
+        "o.name) end");
+    const auto make = [this](const char* name) {
+        const Ref<SceneObject> object = Dormant(name);
+        const Ref<SceneObject> confirm = SceneObject::Create("Confirm", object.Get());
+        confirm->AddComponent<RectLayout>();
+        confirm->AddComponent<Image>();
+        const Ref<Corvane::QN::JButton> button = confirm->AddComponent<Corvane::QN::JButton>();
+        button->OnClick = Lua<LuaFunction>("return function() log('before') end");
+        object->AddComponent<InputPlayerNameUI>()->confirmButton = button;
+        object->SetActive(true);
+        return button;
+    };
+    const Ref<Corvane::QN::JButton> first = make("One");
+    Lua("Corvane.Storlit.InputPlayerNameUI.ON_CONFIRM_BUTTON_CLICK = function(o) log('second:' .. "
+        "o.name) end");
+    const Ref<Corvane::QN::JButton> second = make("Two");
+    first->InvokeOnclick();
+    Step();
+    second->InvokeOnclick();
+    EXPECT_EQ(Heard(), "before first:Confirm before second:Confirm ");
+    EXPECT_EQ(Lua<std::string>("return Corvane.Storlit.InputPlayerNameUI.PARENT.sceneObject.name"),
+              "Two");
+    EXPECT_TRUE(Lua("return Corvane.Storlit.SelectGenderUI.ON_CONFIRM_BUTTON_CLICK").IsNil())
+        << "each class has its own hooks";
+}
+
+}  // namespace
