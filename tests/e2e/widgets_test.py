@@ -71,6 +71,9 @@ def looks(before, opened, controls, early, shown, widgets):
         (shown, 1000, 392, gold, "the delayed box, shown"),
         (shown, 1190, 399, green, "the fitted text's line, one line down"),
         (widgets, 1190, 373, green, "the fitted text's line below two lines"),
+        (early, 245, 106, gold, "the timeline's bar just back from the end"),
+        (early, 60, 106, tile, "nor yet at its start"),
+        (widgets, 60, 106, gold, "the timeline's bar back at its start"),
     ]
 
 

@@ -7,12 +7,13 @@
 
 namespace Engine {
 
-Vector3 TimelineClip::Evaluate(double local) const {
-    if (keys.empty()) return {};
+namespace {
+
+Vector3 PositionAt(const std::vector<TimelineClip::Key>& keys, double local) {
     if (local <= keys.front().time) return keys.front().position;
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        const Key& a = keys[i - 1];
-        const Key& b = keys[i];
+        const TimelineClip::Key& a = keys[i - 1];
+        const TimelineClip::Key& b = keys[i];
         if (local <= b.time) {
             const double span = b.time - a.time;
             const float t = span > 0 ? float((local - a.time) / span) : 1.0f;
@@ -20,6 +21,21 @@ Vector3 TimelineClip::Evaluate(double local) const {
         }
     }
     return keys.back().position;
+}
+
+}  // namespace
+
+double TimelineClip::Duration() const {
+    if (animation) return animation->Length();
+    return keys.empty() ? 0 : keys.back().time;
+}
+
+void TimelineClip::Show(SceneObject& object, double local) const {
+    if (animation) {
+        animation->Sample(object, float(std::clamp(local, 0.0, Duration())));
+    } else if (!keys.empty()) {
+        object.GetTransform().SetLocalPosition(PositionAt(keys, local));
+    }
 }
 
 double TimelineAsset::Duration() const {
@@ -64,13 +80,13 @@ void TimelineDirector::Stop() {
 void TimelineDirector::Evaluate() {
     if (!playableAsset) return;
     for (const TimelineAsset::Track& track : playableAsset->tracks) {
-        if (!track.target) continue;
+        SceneObject* object = track.target ? &track.target->Owner() : &Owner();
         // The latest clip that has begun shows; before the first, the first's start.
         const TimelineClip* shown = nullptr;
         for (const TimelineClip& clip : track.clips) {
             if (!shown || clip.start <= time) shown = &clip;
         }
-        if (shown) track.target->SetLocalPosition(shown->Evaluate(time - shown->start));
+        if (shown) shown->Show(*object, time - shown->start);
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "engine/assets/asset.h"
+#include "engine/motion/animation_clip.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
 
-/// A clip of an animation: the local position of its track's target through keyframes, in
-/// straight lines between them and held beyond the first and the last.
+/// A clip on a track: an animation clip, sampled on the track's object with its curves' paths
+/// from there, or else the local position of the track's target through keyframes, in straight
+/// lines between them. Either holds beyond its first and last key.
 struct TimelineClip {
     struct Key {
         double time;  ///< Seconds from the clip's start.
@@ -16,13 +19,17 @@ struct TimelineClip {
     };
     double start = 0;  ///< Seconds on the timeline.
     std::vector<Key> keys;
+    Ref<AnimationClip> animation;
 
-    double Duration() const { return keys.empty() ? 0 : keys.back().time; }
-    Vector3 Evaluate(double local) const;
+    double Duration() const;
+    /// Shows the clip at `local` seconds from its start on `object`.
+    void Show(SceneObject& object, double local) const;
 };
 
-/// What a timeline plays: tracks of clips, each track driving one target.
-class TimelineAsset final : public Object {
+/// What a timeline plays: tracks of clips. A track drives its target, or without one the
+/// director's own object. A ".playable" file holds one: `{"tracks": [{"clips": [{"start": 0,
+/// "animation": "@spin"}]}]}`.
+class TimelineAsset final : public Asset {
 public:
     struct Track {
         WeakRef<Transform> target;

@@ -136,7 +136,18 @@ void DeclareMotionTypes(Declarations& types) {
     types.Enum<D::WrapMode>(
         "Engine.TimelineDirector.WrapMode",
         {{"Hold", D::WrapMode::Hold}, {"Loop", D::WrapMode::Loop}, {"None", D::WrapMode::None}});
-    types.Class<TimelineAsset>("Engine.TimelineAsset").Hidden();
+    // Files make timelines; scripts only play them.
+    types.Record<TimelineClip>("Engine.TimelineClip")
+        .Hidden()
+        .Field<&TimelineClip::start>("start", Saved)
+        .Field<&TimelineClip::animation>("animation", Saved);
+    types.Record<TimelineAsset::Track>("Engine.TimelineTrack")
+        .Hidden()
+        .Field<&TimelineAsset::Track::clips>("clips", Saved);
+    types.Class<TimelineAsset, Asset>("Engine.TimelineAsset")
+        .Hidden()
+        .Field<&TimelineAsset::tracks>("tracks", Saved);
+    AddSettingsImporter(".playable", TypeOf<TimelineAsset>());
     types.Class<D, Behaviour>("Engine.TimelineDirector")
         .Field<&D::playableAsset>("playableAsset", Saved | Scripted)
         .Field<&D::extrapolationMode>("extrapolationMode", Saved | Scripted)

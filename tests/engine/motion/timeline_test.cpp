@@ -1,4 +1,7 @@
 #include "engine/motion/timeline.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/base/archive.h"
 #include "engine/motion/types.h"
 #include "support/engine_test.h"
 
@@ -52,6 +55,32 @@ TEST_F(TimelineTest, PlaysAtItsRootsSpeedAndWrapsAtTheEnds) {
     Advance(1);
     EXPECT_EQ(director->Time(), 0);
     EXPECT_FALSE(director->IsPlaying()) << "stopped at the start";
+}
+
+TEST_F(TimelineTest, AFileTimelinePlaysItsAnimationClipsOnTheDirectorsObjectBackwardsToo) {
+    const Ref<Bundle> bundle = Bundle::FromBytes(
+        BuildZip({
+            {"grow.anim", R"({"curves": [{"path": "arm", "component": "Engine.Transform",
+            "property": "localScale", "axis": 0, "keys": [{"time": 0, "value": 1},
+            {"time": 2, "value": 3}]}]})"},
+            {"intro.playable", R"({"tracks": [{"clips": [{"start": 1, "animation": "@grow"}]}]})"},
+        }),
+        "timelines");
+    ASSERT_TRUE(bundle);
+    const Ref<SceneObject> arm = SceneObject::Create("arm");
+    arm->GetTransform().SetParent(&director->GetTransform());
+    director->playableAsset = bundle->LoadAsset<TimelineAsset>("intro");
+    EXPECT_DOUBLE_EQ(director->Duration(), 3);
+    for (auto [time, scale] : {std::pair{0.0, 1.0f}, {2.0, 2.0f}, {3.0, 3.0f}, {9.0, 3.0f}}) {
+        director->SetTime(time);
+        EXPECT_FLOAT_EQ(arm->GetTransform().LocalScale().x, scale) << time;
+    }
+    director->extrapolationMode = TimelineDirector::WrapMode::None;
+    director->SetTime(3);
+    director->Play();
+    director->RootPlayables()[0].speed = -2;
+    Advance(0.5);
+    EXPECT_NEAR(arm->GetTransform().LocalScale().x, 2, 0.05) << "a second back from the end";
 }
 
 }  // namespace

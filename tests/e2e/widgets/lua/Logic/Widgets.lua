@@ -131,6 +131,22 @@ local function Helpers(page)
     FromBundle(tile, "Helpers")
 end
 
+--- A timeline whose clip slides a bar to the right; shown, it plays backwards from its end.
+local function Timeline(page)
+    local tile = Kit.Tile(page, 9, "TimelineItem")
+    Corvane.LuaHelper.GetResManager():LoadPrefab("widgets", {"Timeline"}, function(assets)
+        local made = Engine.Object.Instantiate(assets[1])
+        made.transform:SetParent(tile.transform)
+        made.transform.anchoredPosition = V2(0, -14)
+        Widgets.timeline = made:GetComponent(TimelineItem)
+    end)
+end
+
+--- The page is on screen.
+function Widgets.Shown()
+    Widgets.timeline:SetTimeLineSpeed(-1)
+end
+
 function Widgets.Build(page)
     Radar(page)
     Ring(page)
@@ -141,6 +157,7 @@ function Widgets.Build(page)
     FromBundle(Kit.Tile(page, 6, "LeftAndRightInfiniteImageSroll"), "Recycler", V2(-140, -14))
     FromBundle(Kit.Tile(page, 7, "SlidingSelect"), "Sliding")
     Helpers(page)
+    Timeline(page)
 end
 
 return Widgets
