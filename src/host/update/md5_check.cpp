@@ -16,20 +16,29 @@ Md5Check::~Md5Check() {
     thread.join();
 }
 
+namespace {
+
+bool Holds(const std::string& local, const FileEntry& entry) {
+    if (!Engine::Files::IsFile(local)) return false;
+    try {
+        return Util::md5file(local) == entry.md5.substr(0, 32);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("{}: {}; it is fetched again", local, error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 void Md5Check::Run(std::vector<FileEntry> candidates, std::string dataPath) {
     Outcome found;
     for (FileEntry& entry : candidates) {
         if (stopping) return;
-        const std::string local = entry.LocalPath(dataPath);
-        bool present = false;
-        if (Engine::Files::IsFile(local)) {
-            try {
-                present = Util::md5file(local) == entry.md5.substr(0, 32);
-            } catch (const std::exception& error) {
-                Engine::Log::Warning("{}: {}; it is fetched again", local, error.what());
-            }
+        if (Holds(entry.LocalPath(dataPath), entry)) continue;
+        if (entry.IsScript()) {
+            found.scripts.push_back(entry);
+            if (Holds(entry.DownloadPath(dataPath), entry)) continue;
         }
-        if (present) continue;
         found.size += entry.size.value_or(0);
         found.missing.push_back(std::move(entry));
     }
