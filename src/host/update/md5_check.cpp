@@ -1,8 +1,10 @@
 #include "host/update/md5_check.h"
 
+#include <utility>
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "host/luautil/util.h"
+
+#include "engine/base/md5.h"
 
 namespace Corvane {
 
@@ -18,32 +20,43 @@ Md5Check::~Md5Check() {
 
 namespace {
 
-bool Holds(const std::string& local, const FileEntry& entry) {
+struct Stopped {};
+
+/// Whether the file has the entry's MD5. A long file is hashed in pieces, so that the check can
+/// stop in the middle: it throws `Stopped` once `stopping` is set.
+bool Holds(const std::string& local, const FileEntry& entry, const std::atomic<bool>& stopping) {
     if (!Engine::Files::IsFile(local)) return false;
     try {
-        return Util::md5file(local) == entry.md5.substr(0, 32);
+        Engine::Md5 hash;
+        Engine::Files::ReadInPieces(local, [&](std::string_view piece) {
+            if (stopping) throw Stopped{};
+            hash.Append(piece);
+        });
+        return hash.Finish() == entry.md5.substr(0, 32);
     } catch (const std::exception& error) {
-        Engine::Log::Warning("{}: {}; it is fetched again", local, error.what());
+        Engine::Log::Warning("{}: md5file() fail, error:{}; it is fetched again", local,
+                             error.what());
         return false;
     }
 }
 
 }  // namespace
 
-void Md5Check::Run(std::vector<FileEntry> candidates, std::string dataPath) {
+void Md5Check::Run(std::vector<FileEntry> candidates, std::string dataPath) try {
     Outcome found;
     for (FileEntry& entry : candidates) {
-        if (stopping) return;
-        if (Holds(entry.LocalPath(dataPath), entry)) continue;
+        if (Holds(entry.LocalPath(dataPath), entry, stopping)) continue;
         if (entry.IsScript()) {
             found.scripts.push_back(entry);
-            if (Holds(entry.DownloadPath(dataPath), entry)) continue;
+            if (Holds(entry.DownloadPath(dataPath), entry, stopping)) continue;
         }
         found.size += entry.size.value_or(0);
         found.missing.push_back(std::move(entry));
     }
     const std::lock_guard lock(update_list_o);
     outcome = std::move(found);
+} catch (const Stopped&) {
+    // Nobody waits for the outcome any more.
 }
 
 std::optional<Md5Check::Outcome> Md5Check::Take() {
