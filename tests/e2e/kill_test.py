@@ -3,7 +3,8 @@
 An update killed at a random moment, round after round, against a poor patch server. The server
 offers two versions in turn, so that each round has files to fetch over what the last one left.
 After each kill, the next start must play the offered version and leave the data folder holding
-exactly the listed files; a killed start that got as far as playing must have played it too."""
+exactly the listed files; a killed start that got as far as playing must have played it too.
+Now and then the server offers the other version by the next start."""
 import hashlib
 import os
 import random
@@ -45,7 +46,7 @@ end
     write(f"{folder}/content/notes/note.txt", version)
     write(f"{folder}/content/maps/note.txt", version)
     # Large enough that a kill often falls inside its transfer.
-    write(f"{folder}/content/maps/terrain.bin", random.Random(version).randbytes(3 << 20))
+    write(f"{folder}/content/maps/terrain.bin", random.Random(version).randbytes(8 << 20))
     out = folder + "-out"
     result = run(pack, folder, out)
     check(result.returncode == 0, f"pack {version}: {result.stderr}")
@@ -96,18 +97,22 @@ with tempfile.TemporaryDirectory() as temp:
         command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
                    "--meta", web, "--headless", "--fixed-step", "--frames", "1000000",
                    "--size", "320x180"]
-        longest = 2.0
+        # How long a start takes that has the whole version to fetch, as the rounds measure it.
+        whole = []
         for round in range(rounds):
             if failures:
                 break
-            name = ("one", "two")[round % 2]
-            out, listed = versions[round % 2]
-            patch = os.path.join(out, "patch/Android")
-            link = served + ".next"
-            os.symlink(patch, link)
-            os.replace(link, served)
+            def offer(which):
+                """Serves version WHICH from now on; gives its name, its patch and its list."""
+                out, listed = versions[which]
+                patch = os.path.join(out, "patch/Android")
+                link = served + ".next"
+                os.symlink(patch, link)
+                os.replace(link, served)
+                return ("one", "two")[which], patch, listed
 
-            moment = random.uniform(0, longest)
+            name, patch, listed = offer(round % 2)
+            moment = random.uniform(0, 1.2 * (sum(whole) / len(whole) if whole else 2))
             with open(os.path.join(temp, "killed.log"), "w+") as log:
                 killed = subprocess.Popen(command, stderr=log)
                 try:
@@ -122,9 +127,13 @@ with tempfile.TemporaryDirectory() as temp:
                     check(game == f"{name} {name} {name} {name}",
                           f"round {round}: a start killed after {moment:.2f} s played {game}")
 
+            # Now and then the server has moved on by the next start.
+            if random.random() < 0.25:
+                name, patch, listed = offer(1 - round % 2)
             started = time.monotonic()
             result = subprocess.run(command, capture_output=True, text=True, timeout=300)
-            longest = max(longest, 1.25 * (time.monotonic() - started))
+            if stage == "0 files in":
+                whole.append(time.monotonic() - started)
             check(result.returncode == 0,
                   f"round {round}: the next start ended with {result.returncode}:\n"
                   + result.stderr[-3000:])

@@ -48,8 +48,10 @@ std::atomic<int> failingWrite = 0;
 
 /// Whether the armed failure falls on this step of a writer.
 bool FailsNow() {
-    if (failingWrite.load(std::memory_order_relaxed) == 0) return false;
-    return failingWrite.fetch_sub(1) == 1;
+    int left = failingWrite.load(std::memory_order_relaxed);
+    while (left > 0 && !failingWrite.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
 }
 
 constexpr std::string_view draftEnd = ".part";

@@ -1,6 +1,7 @@
 #include "engine/transport/http_thread.h"
 
 #include <curl/curl.h>
+
 #include <map>
 #include <mutex>
 #include <thread>

@@ -1,9 +1,9 @@
 #include "host/update/md5_check.h"
 
 #include <utility>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-
 #include "engine/base/md5.h"
 
 namespace Corvane {
