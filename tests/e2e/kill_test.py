@@ -1,13 +1,14 @@
 """usage: kill_test.py PLAYER PACK ROUNDS
 
-An update killed at a random moment, round after round, against a poor patch server. The server
-offers two versions in turn, so that each round has files to fetch over what the last one left.
-After each kill, the next start must play the offered version and leave the data folder holding
-exactly the listed files; a killed start that got as far as playing must have played it too.
-Now and then the server offers the other version by the next start."""
+An update killed at a random moment, round after round, against a poor patch server. Each round
+offers a new version over what the last one left. After each kill, the next start must play the
+offered version and leave the data folder holding exactly the listed files; a killed start that
+got as far as playing must have played it too. Now and then the server has gone back to the last
+version by the next start."""
 import hashlib
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -90,28 +91,32 @@ def played(log):
 
 with tempfile.TemporaryDirectory() as temp:
     package, shipped = packed(temp, "zero")
-    versions = [packed(temp, name) for name in ("one", "two")]
     served = os.path.join(temp, "served")
     data = os.path.join(temp, "data")
+    versions = {}
+
+    def offer(round):
+        """Serves the version of that round from now on; gives its name, patch and list."""
+        name = f"v{round}"
+        if name not in versions:
+            versions[name] = packed(temp, name)
+        out, listed = versions[name]
+        patch = os.path.join(out, "patch/Android")
+        link = served + ".next"
+        os.symlink(patch, link)
+        os.replace(link, served)
+        return name, patch, listed
+
     with patch_service(served, unreliable=True, seconds=100000) as web:
         command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
                    "--meta", web, "--headless", "--fixed-step", "--frames", "1000000",
                    "--size", "320x180"]
-        # How long a start takes that has the whole version to fetch, as the rounds measure it.
+        # How long a start takes that has a whole version to fetch, as the rounds measure it.
         whole = []
         for round in range(rounds):
             if failures:
                 break
-            def offer(which):
-                """Serves version WHICH from now on; gives its name, its patch and its list."""
-                out, listed = versions[which]
-                patch = os.path.join(out, "patch/Android")
-                link = served + ".next"
-                os.symlink(patch, link)
-                os.replace(link, served)
-                return ("one", "two")[which], patch, listed
-
-            name, patch, listed = offer(round % 2)
+            name, patch, listed = offer(round)
             moment = random.uniform(0, 1.2 * (sum(whole) / len(whole) if whole else 2))
             with open(os.path.join(temp, "killed.log"), "w+") as log:
                 killed = subprocess.Popen(command, stderr=log)
@@ -127,9 +132,9 @@ with tempfile.TemporaryDirectory() as temp:
                     check(game == f"{name} {name} {name} {name}",
                           f"round {round}: a start killed after {moment:.2f} s played {game}")
 
-            # Now and then the server has moved on by the next start.
-            if random.random() < 0.25:
-                name, patch, listed = offer(1 - round % 2)
+            # Now and then the server has gone back to the last version by the next start.
+            if round > 0 and random.random() < 0.25:
+                name, patch, listed = offer(round - 1)
             started = time.monotonic()
             result = subprocess.run(command, capture_output=True, text=True, timeout=300)
             if stage == "0 files in":
@@ -142,7 +147,9 @@ with tempfile.TemporaryDirectory() as temp:
             for problem in listed_content(data, patch, listed, shipped):
                 check(False, f"round {round}, killed after {moment:.2f} s: {problem}")
             retries = result.stderr.count("error:http")
-            print(f"round {round}: killed after {moment:.2f} s ({stage}); the next start asked "
-                  f"again {retries} times", flush=True)
+            print(f"round {round}: killed after {moment:.2f} s ({stage}); the next start played "
+                  f"{name} and asked again {retries} times", flush=True)
+            if round >= 2:
+                shutil.rmtree(versions.pop(f"v{round - 2}")[0])
 
 finish()

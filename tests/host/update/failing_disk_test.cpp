@@ -38,6 +38,14 @@ protected:
         return "";
     }
 
+    static std::vector<std::string> Drafts() {
+        std::vector<std::string> drafts = Engine::Files::List(Util::DataPath());
+        std::erase_if(drafts, [](const std::string& path) {
+            return !path.ends_with(".part") && !path.ends_with(".download");
+        });
+        return drafts;
+    }
+
     /// The data folder as it is, to be put back by `Restore`.
     void Keep() {
         kept.clear();
@@ -95,9 +103,9 @@ TEST_F(FailingDiskTest, EachRefusedWriteLeavesOneContentWholeAndTheNextStartEnds
             << "with write " << n << " refused: " << old << "; " << updated;
         EXPECT_EQ(Update(), "new") << "the start after write " << n << " was refused";
         EXPECT_EQ(Difference(after), "") << "after write " << n << " was refused";
-        for (const std::string& path : Engine::Files::List(Util::DataPath())) {
-            EXPECT_FALSE(path.ends_with(".part") || path.ends_with(".download")) << path;
-        }
+        // The downloaders that the refusal stopped end their current files first.
+        EXPECT_TRUE(StepUntil([&] { return Drafts().empty(); }, 10))
+            << "after write " << n << " was refused, drafts are left: " << Drafts().front();
     }
     EXPECT_GT(n, 12) << "each of the five files and the list is opened and committed";
     EXPECT_LT(n, 40) << "an update ends once no write is refused";
