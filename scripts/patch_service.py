@@ -1,18 +1,28 @@
-"""usage: patch_service.py ROOT SECONDS [REPLY]
+"""usage: patch_service.py [--unreliable] ROOT SECONDS [REPLY]
 
 Serves the web service and the patch server of the content update on a free loopback port, which
 it prints: POST /openapi/channelinfo answers REPLY, with HOST and PORT replaced by its own (by
 default a reply that names it as the patch server), and GET /patch/Android/PATH serves ROOT/PATH.
-It ends after SECONDS."""
+It ends after SECONDS.
+
+--unreliable makes it a poor server: it sends slowly, and now and then answers with an error or an
+empty reply, cuts a body short, or sends other bytes than the file's. The list "files.txt" is
+never altered, only refused or cut, since nothing could tell that it was."""
 import http.server
 import os
+import random
 import sys
 import threading
+import time
 
 DEFAULT = ('{"code": 200, "data": {"patchUrl": "http://HOST:PORT/patch", "resUrl": "",'
            ' "reviewStatus": false, "reviewPatchUrl": ""}}')
-root, seconds = sys.argv[1], float(sys.argv[2])
-reply = sys.argv[3] if len(sys.argv) > 3 else DEFAULT
+arguments = sys.argv[1:]
+unreliable = "--unreliable" in arguments
+if unreliable:
+    arguments.remove("--unreliable")
+root, seconds = arguments[0], float(arguments[1])
+reply = arguments[2] if len(arguments) > 2 else DEFAULT
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -21,11 +31,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *arguments):
         pass
 
-    def answer(self, status, body):
+    def answer(self, status, body, alterable=False):
+        twist = random.choice(["error", "empty", "short", "wrong", "", "", "", ""]) \
+            if unreliable else ""
+        if twist == "wrong" and not alterable:
+            twist = ""
+        if twist == "error":
+            status, body = 503, b""
+        if twist == "empty":
+            self.close_connection = True
+            return
+        if twist == "wrong" and body:
+            at = random.randrange(len(body))
+            body = body[:at] + bytes([body[at] ^ 0x5A]) + body[at + 1:]
         self.send_response(status)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        self.wfile.write(body)
+        if twist == "short":
+            body = body[:random.randrange(len(body) + 1)]
+            self.close_connection = True
+        for start in range(0, len(body), 64 * 1024):
+            self.wfile.write(body[start:start + 64 * 1024])
+            if unreliable:
+                time.sleep(0.01)
 
     def do_POST(self):
         self.rfile.read(int(self.headers.get("Content-Length", 0)))
@@ -40,10 +68,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(404, b"missing")
             return
         with open(file, "rb") as f:
-            self.answer(200, f.read())
+            self.answer(200, f.read(), alterable=path != "files.txt")
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, address):
+        # A player that is killed or gives up leaves in the middle of a reply.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, address)
+
+
+server = Server(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
 print(server.server_address[1], flush=True)
 threading.Timer(seconds, server.shutdown).start()

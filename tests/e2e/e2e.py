@@ -64,9 +64,11 @@ def pixel(path, x, y):
 
 
 @contextlib.contextmanager
-def patch_service(root, reply=None):
-    """Serves ROOT as the patch server; gives the --meta value that names the web service."""
-    command = [sys.executable, os.path.join(scripts, "patch_service.py"), root, "300"]
+def patch_service(root, reply=None, unreliable=False, seconds=300):
+    """Serves ROOT as the patch server, a poor one when UNRELIABLE; gives the --meta value that
+    names the web service."""
+    command = [sys.executable, os.path.join(scripts, "patch_service.py")] + \
+        (["--unreliable"] if unreliable else []) + [root, str(seconds)]
     service = subprocess.Popen(command + ([reply] if reply else []), stdout=subprocess.PIPE,
                                text=True)
     try:

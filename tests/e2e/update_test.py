@@ -156,7 +156,7 @@ with tempfile.TemporaryDirectory() as temp:
             blob = [name for name in os.listdir(os.path.join(v3, "patch/Android")) if "big" in name]
             def drafts():
                 folder = os.path.join(data, "corvane")
-                return [name for name in os.listdir(folder) if name.endswith(".download")] \
+                return [name for name in os.listdir(folder) if ".download" in name] \
                     if os.path.isdir(folder) else []
 
             deadline = time.time() + 60

@@ -23,7 +23,8 @@
 
 namespace {
 
-std::atomic<bool> interrupted = false;
+/// The signal that asked the player to end, or 0.
+std::atomic<int> interrupted = 0;
 
 /// Without a display the game is still drawn, as with --headless.
 void OpenWindow(const App::Options& options) {
@@ -57,7 +58,7 @@ int Play(const App::Options& options, std::vector<App::ReplayStep> replay) {
             last = now;
         }
         Engine::Frame::Step(seconds);
-        if (interrupted) Engine::Application::Quit(130);
+        if (interrupted) Engine::Application::Quit(128 + interrupted);
         if (Engine::Application::ExitStatus()) break;
     }
     if (!options.screenshot.empty()) {
@@ -96,8 +97,9 @@ int main(int argc, char** argv) {
         Engine::Log::Error(error.what());
         return 2;
     }
-    std::signal(SIGINT, [](int) { interrupted = true; });
-    std::signal(SIGTERM, [](int) { interrupted = true; });
+    // The shell's convention: 128 and the signal's number.
+    std::signal(SIGINT, [](int signal) { interrupted = signal; });
+    std::signal(SIGTERM, [](int signal) { interrupted = signal; });
     App::DeclareEverything();
     OpenWindow(options);
     return Play(options, std::move(replay));

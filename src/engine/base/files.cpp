@@ -44,7 +44,27 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return ToUtf8(units);
 }
 
+std::atomic<int> failingWrite = 0;
+
+/// Whether the armed failure falls on this step of a writer.
+bool FailsNow() {
+    int left = failingWrite.load(std::memory_order_relaxed);
+    while (left > 0 && !failingWrite.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 1;
+}
+
+constexpr std::string_view draftEnd = ".part";
+
+std::string DraftMark(long process) {
+    return fmt::format(".{}-", process);
+}
+
 }  // namespace
+
+void FailWrite(int n) {
+    failingWrite = n;
+}
 
 bool IsFile(const std::string& path) {
     return HasMode(path, S_IFREG);
@@ -85,9 +105,16 @@ std::string ReadText(const std::string& path) {
 
 Writer::Writer(std::string target) : path(std::move(target)) {
     static std::atomic<unsigned> drafts = 0;
-    draft = fmt::format("{}.{}-{}.part", Checked(path), getpid(), ++drafts);
+    draft = fmt::format("{}{}{}{}", Checked(path), DraftMark(getpid()), ++drafts, draftEnd);
+    if (FailsNow()) {
+        draft.clear();
+        Fail("write", path, std::make_error_code(std::errc::no_space_on_device));
+    }
     descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) Fail("write", path);
+    if (descriptor < 0) {
+        draft.clear();
+        Fail("write", path);
+    }
 }
 
 Writer::~Writer() {
@@ -108,6 +135,7 @@ void Writer::Sync() {
 }
 
 void Writer::Commit() {
+    if (FailsNow()) Fail("write", path, std::make_error_code(std::errc::no_space_on_device));
     if (close(std::exchange(descriptor, -1)) != 0) Fail("write", path);
     if (rename(draft.c_str(), path.c_str()) != 0) Fail("write", path);
     draft.clear();
@@ -134,6 +162,28 @@ void RemoveFolder(const std::string& path) {
     std::error_code reason;
     fs::remove_all(Checked(path), reason);
     if (reason) Fail("delete", path, reason);
+}
+
+void RemoveDrafts(const std::string& folder) {
+    const std::string ours = DraftMark(getpid());
+    for (const std::string& relative : List(folder)) {
+        const std::string_view name = NameOf(relative);
+        if (!name.ends_with(draftEnd) || name.find(ours) != std::string_view::npos) continue;
+        // The writer's mark: ".PROCESS-NUMBER" before the end.
+        const std::string_view stem = name.substr(0, name.size() - draftEnd.size());
+        const std::size_t dash = stem.rfind('-');
+        const std::size_t dot = stem.rfind('.', dash);
+        if (dash == std::string_view::npos || dot == std::string_view::npos) continue;
+        const std::string_view process = stem.substr(dot + 1, dash - dot - 1);
+        const std::string_view number = stem.substr(dash + 1);
+        const auto digits = [](std::string_view text) {
+            return !text.empty() &&
+                   std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (digits(process) && digits(number)) {
+            Remove(folder.ends_with('/') ? folder + relative : folder + "/" + relative);
+        }
+    }
 }
 
 void CreateFolder(const std::string& path) {

@@ -38,6 +38,15 @@ private:
     int descriptor = -1;
 };
 
+/// For tests of what a failing disk leaves behind: the n-th time from now (1 is the next) that a
+/// `Writer` in this process opens its draft or commits it, it fails as a full disk would; 0
+/// disarms. Costs one atomic read per opening and commit. Any thread.
+void FailWrite(int n);
+
+/// Deletes the drafts below `folder` that the writers of an ended process left behind; those of
+/// this process stay.
+void RemoveDrafts(const std::string& folder);
+
 /// Replaces the file in one step.
 void Write(const std::string& path, std::string_view bytes);
 /// The same, synced first: for what must outlast a loss of power.

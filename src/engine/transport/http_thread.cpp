@@ -1,8 +1,6 @@
 #include "engine/transport/http_thread.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <map>
 #include <mutex>
@@ -51,14 +49,13 @@ private:
         Transfer& transfer = *static_cast<Transfer*>(user);
         if (transfer.aborted) return 0;
         const std::string_view piece(bytes, count);
-        if (transfer.file >= 0) {
-            for (std::size_t written = 0; written < count;) {
-                const ssize_t wrote = write(transfer.file, bytes + written, count - written);
-                if (wrote <= 0) {
-                    transfer.writeFailed = true;
-                    return 0;
-                }
-                written += std::size_t(wrote);
+        if (transfer.file) {
+            try {
+                transfer.file->Append(piece);
+            } catch (const std::exception& error) {
+                transfer.writeFailed = true;
+                transfer.writeError = error.what();
+                return 0;
             }
             transfer.hash.Append(piece);
         } else {
@@ -80,7 +77,12 @@ private:
         running->transfer = transfer;
         Transfer& t = *transfer;
         if (!t.savePath.empty()) {
-            t.file = open(t.savePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            try {
+                t.file = std::make_unique<Files::Writer>(t.savePath);
+            } catch (const std::exception& error) {
+                t.writeFailed = true;
+                t.writeError = error.what();
+            }
         }
         curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -106,8 +108,7 @@ private:
             running->headers = curl_slist_append(running->headers, (name + ": " + value).c_str());
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
-        if (!t.savePath.empty() && t.file < 0) {
-            t.writeFailed = true;
+        if (t.writeFailed) {
             Finish(easy, running.release(), CURLE_WRITE_ERROR);
             return;
         }
@@ -119,20 +120,30 @@ private:
         const std::unique_ptr<Running> running(done);
         Transfer& t = *running->transfer;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &t.code);
-        if (code != CURLE_OK) {
+        if (t.file) {
+            if (code == CURLE_OK && t.code < 400) {
+                try {
+                    t.file->Commit();
+                } catch (const std::exception& error) {
+                    t.writeFailed = true;
+                    t.writeError = error.what();
+                }
+            }
+            t.file.reset();
+            t.digest = t.hash.Finish();
+        } else {
+            t.digest = Md5::Of(t.data);
+        }
+        if (t.writeFailed) {
+            t.connectionFailed = true;
+            t.error = t.writeError;
+        } else if (code != CURLE_OK) {
             t.connectionFailed = true;
             t.error = t.aborted                ? "aborted"
                       : running->error[0] != 0 ? running->error
                                                : curl_easy_strerror(code);
         } else if (t.code >= 400) {
             t.error = "HTTP " + std::to_string(t.code);
-        }
-        if (t.file >= 0) {
-            close(t.file);
-            t.file = -1;
-            t.digest = t.hash.Finish();
-        } else {
-            t.digest = Md5::Of(t.data);
         }
         curl_slist_free_all(running->headers);
         curl_easy_cleanup(easy);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "engine/base/md5.h"
 
 /// The HTTP thread behind `WebRequest`. Private to this folder.
@@ -26,12 +27,13 @@ struct Transfer {
     std::atomic<std::uint64_t> expected = 0;  ///< 0 while the size is not known.
     bool connectionFailed = false;
     bool writeFailed = false;
+    std::string writeError;
     long code = 0;
     std::string error;
     std::string data;
     Md5 hash;
     std::string digest;
-    int file = -1;
+    std::unique_ptr<Files::Writer> file;  ///< Committed only when the transfer succeeds.
 };
 
 namespace Http {

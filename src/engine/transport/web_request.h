@@ -28,7 +28,8 @@ public:
     /// A transfer that connects or receives nothing for this long fails; 30 s unless set.
     void SetStallTimeout(double seconds);
     /// Writes the body to this file as it arrives, off the main thread, and hashes it; the body
-    /// is then not kept in memory. The folder must exist; the file is replaced.
+    /// is then not kept in memory. The folder must exist. The file is written beside its place and
+    /// replaces what is there only when the transfer succeeds with a status below 400.
     void SaveTo(const std::string& path);
 
     /// Starts the transfer; harmless once it is started.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "engine/base/log.h"
 #include "engine/scene/frame.h"
@@ -86,9 +85,8 @@ void ThreadManager::Update() {
         if (request.GetResult() == Engine::WebRequest::Result::Success) {
             OnSyncEvent({std::string(NotiConst::UPDATE_DOWNLOAD), Engine::Value(download.path)});
         } else {
+            // What the path held before stays whole: the body takes its place only on success.
             Engine::Log::Error("the download of {} failed: {}", request.Url(), request.ErrorText());
-            std::error_code ignored;
-            std::filesystem::remove(download.path, ignored);
         }
         return true;
     });

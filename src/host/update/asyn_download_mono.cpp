@@ -34,7 +34,7 @@ Engine::Task AsynDownloadMono::Download(std::vector<DownloadEntry> list,
             if (failed) failed(entry.local + " cannot be verified: its MD5 is too short");
             co_return;
         }
-        const std::string draft = entry.local + ".download";
+        const std::string draft = entry.local + std::string(draftEnd);
         for (double pause = 0.25;; pause = std::min(2 * pause, longestPause)) {
             const Engine::Ref<Engine::WebRequest> request = Engine::WebRequest::Get(entry.url);
             request->SaveTo(draft);

@@ -22,6 +22,9 @@ public:
     /// can be neither written nor verified, which ends the list.
     void DownLoadList(std::vector<DownloadEntry> list, Engine::Callback<void()> action,
                       Engine::Callback<void(std::string)> failed = {});
+    /// What a file's name ends with while it is being fetched and checked.
+    static constexpr std::string_view draftEnd = ".download";
+
     /// Downloads pause after the current file.
     void Pause(bool pause) { isPause = pause; }
     /// The list ends after the current file.

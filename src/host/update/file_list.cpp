@@ -32,6 +32,10 @@ std::string FileEntry::LocalPath(const std::string& dataPath) const {
     return std::string(Engine::Trim(IsScript() ? local : local + "_" + md5));
 }
 
+std::string FileEntry::DownloadPath(const std::string& dataPath) const {
+    return std::string(Engine::Trim(dataPath + path + "_" + md5));
+}
+
 FileList FileList::Parse(std::string_view text) {
     FileList list;
     const std::vector<std::string_view> lines =

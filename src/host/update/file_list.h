@@ -18,6 +18,9 @@ struct FileEntry {
     /// Where it is kept in the data folder: scripts under their own path, every other file with
     /// "_" and its MD5 after it, so that versions never meet.
     std::string LocalPath(const std::string& dataPath) const;
+    /// Where a download of it is kept until the whole update has arrived: the same for every file
+    /// but scripts, which wait beside their place under the other form of name.
+    std::string DownloadPath(const std::string& dataPath) const;
 };
 
 /// A parsed "files.txt". Lines that are empty, hold only a CR, or name a path that leads out of

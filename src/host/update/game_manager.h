@@ -37,6 +37,12 @@ private:
     Engine::TaskOf<std::string> AskChannel();
     Engine::TaskOf<std::string> FetchList(std::string update_url);
     Engine::TaskOf<bool> Download(std::string update_url, std::vector<FileEntry> files);
+    /// Writes the list and puts the scripts that have arrived in their places. Throws when the
+    /// disk refuses.
+    void Install(const std::string& filesText, const FileList& remote,
+                 const std::vector<FileEntry>& scripts, const std::string& dataPath);
+    /// Deletes the drafts of writes and downloads that an ended process left behind.
+    static void RemoveLeftovers(const std::string& dataPath);
     /// Removes downloaded scripts that the package holds again as they are now listed.
     void DropShadowingScripts(const FileList& remote, const std::string& dataPath) const;
     /// Ends the update with a logged error and a line for the player; the game does not start.

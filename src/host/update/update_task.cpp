@@ -1,5 +1,6 @@
 // The content update: channel info, the remote list, the MD5 check, confirmation and downloads.
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -120,6 +121,7 @@ Engine::Task GameManager::OnUpdateResource() {
     }
     const std::string dataPath = Util::DataPath();
     Engine::Files::CreateFolder(dataPath);
+    RemoveLeftovers(dataPath);
     for (const FileEntry& entry : remote.entries) {
         Engine::Files::CreateFolder(Engine::Files::FolderOf(entry.LocalPath(dataPath)));
     }
@@ -127,7 +129,6 @@ Engine::Task GameManager::OnUpdateResource() {
     for (const FileEntry& entry : remote.entries) {
         ResourceManager::files_version_dic[entry.path] = entry.md5;
     }
-    DropShadowingScripts(remote, dataPath);
     std::vector<FileEntry> candidates;
     for (const FileEntry& entry : remote.entries) {
         const auto shipped = org_file_dic.find(entry.path);
@@ -156,12 +157,34 @@ Engine::Task GameManager::OnUpdateResource() {
         Engine::Log::Info("OnResourceInited()");
     }
     try {
-        Engine::Files::Write(dataPath + "files.txt", filesText);
+        Install(filesText, remote, outcome->scripts, dataPath);
     } catch (const std::exception& error) {
         Fail(error.what());
         co_return;
     }
     OnResourceInited();
+}
+
+// Until every file has arrived the data folder holds the old content whole; the list is then
+// written first, so that a start which finds it finds the scripts to put in place beside theirs.
+void GameManager::Install(const std::string& filesText, const FileList& remote,
+                          const std::vector<FileEntry>& scripts, const std::string& dataPath) {
+    Engine::Files::Write(dataPath + "files.txt", filesText);
+    for (const FileEntry& script : scripts) {
+        std::error_code error;
+        std::filesystem::rename(script.DownloadPath(dataPath), script.LocalPath(dataPath), error);
+        if (error) {
+            throw Engine::Error("cannot put {} in place: {}", script.path, error.message());
+        }
+    }
+    DropShadowingScripts(remote, dataPath);
+}
+
+void GameManager::RemoveLeftovers(const std::string& dataPath) {
+    Engine::Files::RemoveDrafts(dataPath);
+    for (const std::string& path : Engine::Files::List(dataPath)) {
+        if (path.ends_with(AsynDownloadMono::draftEnd)) Engine::Files::Remove(dataPath + path);
+    }
 }
 
 Engine::TaskOf<bool> GameManager::Download(std::string update_url, std::vector<FileEntry> files) {
@@ -170,7 +193,7 @@ Engine::TaskOf<bool> GameManager::Download(std::string update_url, std::vector<F
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileEntry& file = files[i];
         lists[i % downloaders].push_back(
-            {update_url + file.path, file.LocalPath(dataPath), file.md5});
+            {update_url + file.path, file.DownloadPath(dataPath), file.md5});
     }
     const int total = static_cast<int>(files.size());
     // Shared with the downloaders, which may outlive this run.

@@ -47,6 +47,29 @@ TEST(FilesTest, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(Files::List(temp.Path()), ElementsAre("save"));
 }
 
+TEST(FilesTest, AnArmedFailureFallsOnTheNthOpeningOrCommit) {
+    const Testing::TempFolder temp;
+    Files::FailWrite(3);
+    Files::Write(temp / "first", "1");
+    EXPECT_THAT(FailureOf([&] { Files::Write(temp / "second", "2"); }), HasSubstr("space"));
+    Files::Write(temp / "third", "3");
+    EXPECT_THAT(Files::List(temp.Path()), ElementsAre("first", "third"));
+}
+
+TEST(FilesTest, DraftsOfEndedProcessesGoAndOursStay) {
+    const Testing::TempFolder temp;
+    temp.Write("a.txt.4000000-1.part", "");
+    temp.Write("deep/b.bundle_0a.17-30.part", "");
+    for (const char* name : {"c.part", "d.x-1.part", "e.1-.part", "f.txt"}) temp.Write(name, "");
+    Files::Writer ours(temp / "g.txt");
+    Files::RemoveDrafts(temp.Path());
+    const std::vector<std::string> left = Files::List(temp.Path());
+    EXPECT_EQ(left.size(), 5u);
+    EXPECT_THAT(left, testing::Not(testing::Contains(HasSubstr("4000000"))));
+    EXPECT_THAT(left, testing::Not(testing::Contains(HasSubstr("deep"))));
+    EXPECT_THAT(left, testing::Contains(testing::StartsWith("g.txt.")));
+}
+
 TEST(FilesTest, TextHonoursByteOrderMarks) {
     const Testing::TempFolder temp;
     for (const char* bytes : {"\xEF\xBB\xBF中", "\xFF\xFE\x2D\x4E", "\xFE\xFF\x4E\x2D"}) {

@@ -82,6 +82,12 @@ TEST_F(WebRequestTest, PostsAndSavesToFilesWithTheirDigest) {
     EXPECT_EQ(Files::Read(path).size(), 3000000u);
     EXPECT_EQ(download->Md5(), Md5::OfFile(path));
     EXPECT_EQ(download->ReceivedBytes(), 3000000u);
+
+    const Ref<WebRequest> missing = WebRequest::Get(base + "missing");
+    missing->SaveTo(path);
+    EXPECT_EQ(Finished(missing)->GetResult(), Result::ProtocolError);
+    EXPECT_EQ(Files::Read(path).size(), 3000000u) << "a failed transfer leaves the file whole";
+    EXPECT_EQ(Files::List(temp.Path()).size(), 1u);
 }
 
 TEST_F(WebRequestTest, AStalledOrAbortedTransferEnds) {

@@ -41,14 +41,14 @@ TEST_F(ThreadManagerTest, ReportsWorkToTheLastCallbackOnTheMainThread) {
     EXPECT_EQ(Logged("Thread evParams: >>3"), 2);
 }
 
-TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveNoFile) {
+TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveWhatWasThere) {
     Testing::ChildProcess server(
         {"/usr/bin/python3", TEST_FOLDER "/../../engine/transport/http_server.py", "60"});
     const std::string base = "http://127.0.0.1:" + server.ReadLine() + "/";
     Listener& listener = *Engine::SceneObject::Create("view")->AddComponent<Listener>();
     View::RegisterMessage(listener, {"UpdateDownload"});
     SetGlobal("fetched", temp / "fetched.bin");
-    SetGlobal("failed", temp / "failed.bin");
+    SetGlobal("failed", temp.Write("failed.bin", "earlier"));
     SetGlobal("base", base);
     Lua("local ev = ThreadEvent.New() ev.Key = 'UpdateDownload' ev.evParams = {base .. 'big/2048', "
         "fetched}"
@@ -59,7 +59,7 @@ TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveNoFile
     ASSERT_TRUE(StepUntil([&] { return !listener.heard.empty() && TakeErrors("failed") == 1; }));
     EXPECT_EQ(listener.heard, std::vector<std::string>{"UpdateDownload " + (temp / "fetched.bin")});
     EXPECT_EQ(Engine::Files::Read(temp / "fetched.bin").size(), 2048u);
-    EXPECT_FALSE(Engine::Files::IsFile(temp / "failed.bin"));
+    EXPECT_EQ(Engine::Files::Read(temp / "failed.bin"), "earlier");
     EXPECT_TRUE(
         Lua<bool>("for _, note in ipairs(notes) do"
                   " if note:find('^UpdateProgress %d+%.%d%d kb/s$') then return true end end"
