@@ -7,6 +7,7 @@
 #include "host/luautil/types.h"
 #include "host/native/types.h"
 #include "host/net/types.h"
+#include "host/novel/types.h"
 #include "host/ui/types.h"
 #include "host/update/types.h"
 
@@ -19,6 +20,7 @@ void DeclareHostTypes(Engine::Declarations& types) {
     DeclareContentTypes(types);
     DeclareNetTypes(types);
     DeclareUpdateTypes(types);
+    DeclareNovelTypes(types);
     DeclareUiTypes(types);
     DeclareFxTypes(types);
     DeclareActorsTypes(types);

@@ -10,6 +10,7 @@
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
 #include "engine/skeleton/types.h"
+#include "engine/story/types.h"
 #include "engine/toolkit/types.h"
 #include "engine/transport/types.h"
 #include "host/types.h"
@@ -29,6 +30,7 @@ void DeclareEverything() {
     Engine::DeclareAudioTypes(types);
     Engine::DeclarePuppetTypes(types);
     Engine::DeclareSkeletonTypes(types);
+    Engine::DeclareStoryTypes(types);
     Corvane::DeclareHostTypes(types);
 }
 

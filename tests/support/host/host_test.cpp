@@ -9,6 +9,7 @@
 #include "engine/render/types.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/types.h"
+#include "engine/story/types.h"
 #include "engine/toolkit/types.h"
 #include "host/core/crypt_class.h"
 #include "host/core/facade.h"
@@ -23,7 +24,7 @@ using namespace Corvane;
 HostTest::HostTest()
     : EngineTest({Engine::DeclareMotionTypes, Engine::DeclareAudioTypes, Engine::DeclareRenderTypes,
                   Engine::DeclareToolkitTypes, Engine::DeclarePuppetTypes,
-                  Engine::DeclareSkeletonTypes, DeclareHostTypes}) {
+                  Engine::DeclareSkeletonTypes, Engine::DeclareStoryTypes, DeclareHostTypes}) {
     // As in the player on a desktop, which plays Android with a stand-in activity.
     Engine::Activity::SetCurrent(Engine::MakeStandInActivity());
     OpenPackage({});

@@ -1,0 +1,74 @@
+#include "engine/story/actor_manager.h"
+
+#include <map>
+
+#include "engine/story/configuration.h"
+#include "engine/story/runtime.h"
+
+namespace Engine::Story {
+
+namespace {
+
+std::map<std::string, ActorManager::Factory>& Implementations() {
+    static std::map<std::string, ActorManager::Factory> implementations;
+    return implementations;
+}
+
+}  // namespace
+
+ActorManager::ActorManager(const ActorsConfiguration& configuration, RectLayout& layer)
+    : configuration(configuration), layer(layer) {
+    updates = Runtime::Updated().Add([this] {
+        for (const auto& [id, actor] : actors) {
+            if (actor) actor->OnStoryUpdate();
+        }
+    });
+}
+
+ActorManager::~ActorManager() {
+    Runtime::Updated().Remove(updates);
+    RemoveAll();
+}
+
+void ActorManager::RegisterImplementation(std::string name, Factory factory) {
+    Implementations()[std::move(name)] = factory;
+}
+
+TaskOf<Ref<Actor>> ActorManager::GetOrAddActor(std::string id) {
+    if (Actor* found = Find(id)) co_return Ref<Actor>(found);
+    const auto factory = Implementations().find(configuration.implementation);
+    if (factory == Implementations().end()) {
+        throw Error("no actor implementation {}", configuration.implementation);
+    }
+    Ref<Actor> actor = factory->second(layer.Owner());
+    actor->Owner().name = id;
+    actors[id] = actor;
+    try {
+        co_await actor->Initialize(id, configuration);
+    } catch (...) {
+        RemoveActor(id);
+        throw;
+    }
+    co_return actor;
+}
+
+Actor* ActorManager::Find(const std::string& id) const {
+    const Ref<Actor>* found = Engine::Find(actors, id);
+    return found && *found ? found->Get() : nullptr;
+}
+
+void ActorManager::RemoveActor(const std::string& id) {
+    if (const Ref<Actor>* found = Engine::Find(actors, id); found && *found) {
+        (*found)->Owner().Destroy();
+    }
+    actors.erase(id);
+}
+
+void ActorManager::RemoveAll() {
+    for (const auto& [id, actor] : actors) {
+        if (actor) actor->Owner().Destroy();
+    }
+    actors = {};
+}
+
+}  // namespace Engine::Story

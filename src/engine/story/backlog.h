@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/story/command.h"
+#include "engine/story/custom_ui.h"
+#include "engine/toolkit/text.h"
+
+namespace Engine::Story {
+
+/// One line as the backlog keeps it.
+struct BacklogMessage {
+    std::string text;    ///< As shown, with its variables put in.
+    std::string author;  ///< Empty for narration.
+    std::vector<Ref<Object>> voiceClips;
+    PlaybackSpot spot;  ///< Where the line is, to play from it again.
+};
+
+/// The lines shown so far, the oldest dropped past `capacity`. Main thread only.
+class Backlog {
+public:
+    std::size_t capacity = 300;
+
+    void Add(BacklogMessage message);
+    void Clear() { messages.clear(); }
+    const std::deque<BacklogMessage>& Messages() const { return messages; }
+
+private:
+    std::deque<BacklogMessage> messages;
+};
+
+/// The view of one backlog message, made from the backlog's message template. A subclass
+/// changes how a message is shown by overriding `Initialize`.
+class BacklogMessageView : public Behaviour {
+public:
+    Ref<Text> messageText, authorText;  ///< Found below the object when not set.
+
+    virtual void Initialize(const BacklogMessage& message);
+
+    void SetMessage(std::string text);
+    void SetAuthor(std::string author);
+    void SetVoice(std::vector<Ref<Object>> clips) { voiceClips = std::move(clips); }
+    void SetRollbackSpot(PlaybackSpot value) { spot = std::move(value); }
+
+    const std::string& Message() const { return message; }
+    const std::string& Author() const { return author; }
+    const PlaybackSpot& RollbackSpot() const { return spot; }
+
+private:
+    void FindLabels();
+
+    std::string message, author;
+    std::vector<Ref<Object>> voiceClips;
+    PlaybackSpot spot;
+};
+
+/// Shows the latest backlog messages, newest at the foot, each through a message view: one made
+/// from the `messageTemplate` of the UI configuration, or the plain one.
+class BacklogUI final : public CustomUI {
+public:
+    std::size_t shown = 8;
+    Ref<SceneObject> messageTemplate;  ///< None for the plain view.
+
+    /// The views of the messages shown now, oldest first.
+    const std::vector<Ref<BacklogMessageView>>& Views() const { return views; }
+
+protected:
+    void OnVisibilityChanged(bool isVisible) override;
+
+private:
+    void Rebuild();
+
+    std::vector<Ref<BacklogMessageView>> views;
+};
+
+}  // namespace Engine::Story

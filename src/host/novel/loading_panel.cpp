@@ -1,0 +1,56 @@
+#include "host/novel/loading_panel.h"
+
+#include "engine/base/error.h"
+#include "engine/story/runtime.h"
+#include "engine/story/state_manager.h"
+#include "host/novel/storlit_util.h"
+
+namespace Corvane::Storlit {
+
+void CustomLoadingPanel::Awake() {
+    CustomUI::Awake();
+    stateManager = &Engine::Story::Runtime::Get<Engine::Story::StateManager>();
+}
+
+void CustomLoadingPanel::OnEnable() {
+    if (!stateManager) return;
+    listeners = {stateManager->onGameLoadStarted.Add(*this, [this] { Show(); }),
+                 stateManager->onGameLoadFinished.Add(*this, [this] { Hide(); }),
+                 stateManager->onResetStarted.Add(*this, [this] { Show(); }),
+                 stateManager->onResetFinished.Add(*this, [this] { Hide(); })};
+}
+
+void CustomLoadingPanel::OnDisable() {
+    if (!stateManager || !Engine::Story::Runtime::TryGet<Engine::Story::StateManager>()) return;
+    Engine::Event<>* events[] = {&stateManager->onGameLoadStarted,
+                                 &stateManager->onGameLoadFinished, &stateManager->onResetStarted,
+                                 &stateManager->onResetFinished};
+    for (std::size_t i = 0; i < listeners.size(); ++i) events[i]->Remove(listeners[i]);
+    listeners.clear();
+}
+
+void CustomLoadingPanel::Show() {
+    if (!background) throw Engine::Error("CustomLoadingPanel has no background");
+    if (!StorlitUtil::OVERLAY) {
+        background->SetActive(true);
+        current = StartTask(ChangeVisibility(true));
+    } else {
+        background->SetActive(false);
+        StartTask(ChangeVisibility(true, 0));
+    }
+}
+
+void CustomLoadingPanel::Hide() {
+    if (!StorlitUtil::OVERLAY) {
+        StartTask(HideAfterShow(current));
+    } else {
+        StartTask(ChangeVisibility(false, 0));
+    }
+}
+
+Engine::Task CustomLoadingPanel::HideAfterShow(Engine::TaskHandle shown) {
+    co_await shown;
+    co_await ChangeVisibility(false);
+}
+
+}  // namespace Corvane::Storlit
