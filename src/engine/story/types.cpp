@@ -46,6 +46,7 @@ void DeclareConfigurations(Declarations& types) {
     types.Class<ActorsConfiguration, Story::Configuration>("Engine.Story.ActorsConfiguration")
         .Field<&ActorsConfiguration::pathPrefix>("pathPrefix", Setting)
         .Field<&ActorsConfiguration::implementation>("implementation", Setting)
+        .Field<&ActorsConfiguration::actorImplementations>("actorImplementations", Setting)
         .Field<&ActorsConfiguration::fadeTime>("fadeTime", Setting)
         .Field<&ActorsConfiguration::pixelsPerUnit>("pixelsPerUnit", Setting);
     types.Class<CharactersConfiguration, ActorsConfiguration>(

@@ -28,10 +28,11 @@ public:
     /// Loops the animation of that name on track 0, when the skeleton is animated.
     virtual void SetAnimation(const std::string& animationName);
 
-protected:
-    void Awake() override;
     /// The animation state of an animated skeleton; null for a still one.
     Engine::Ref<Engine::AnimationState> State() const;
+
+protected:
+    void Awake() override;
 
 private:
     Engine::Ref<Engine::SkeletonRenderer> skeletonRenderer;
