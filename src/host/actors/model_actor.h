@@ -18,6 +18,12 @@ namespace Corvane::Storlit {
 /// pixelsPerUnit)` and `Dispose()`. Disposing of the actor (destroying its object) at any time,
 /// also while it loads or fades, stops the drawing, releases the texture and lets go of the
 /// template. Main thread only.
+/// Lets the story's providers unload the template at `path` once no actor holds `model`.
+void UnloadTemplate(const std::string& path, const Engine::Object* model);
+/// For an actor disposed while its template loads: waits, on the story's object, for the load
+/// that is running, then lets go of what `holder` held and unloads the template.
+void LetGoOfTemplateWhenLoaded(std::string path, const void* holder);
+
 template <class Kind, class Controller, class Drawer>
 class ModelActor : public Kind, public Engine::Story::Blurable {
 public:
@@ -56,6 +62,9 @@ protected:
 private:
     void SetVisibility(bool value);
 
+    std::string templatePath;
+    bool loading = false;
+    Engine::Ref<Engine::Object> templateObject;
     Engine::Ref<Controller> controller;
     Engine::Ref<Engine::Story::ActorRenderer> renderer;
     std::optional<Drawer> drawer;

@@ -26,18 +26,14 @@ Engine::Task ModelActor<Kind, Controller, Drawer>::Initialize(
     std::string actorId, const Engine::Story::ActorsConfiguration& actorsConfiguration) {
     using Engine::Story::Runtime;
     co_await Kind::Initialize(actorId, actorsConfiguration);
-    const Engine::Ref<Engine::Story::Actor> self(this);
     const std::string path = this->configuration->pathPrefix + "/" + this->id;
     auto& resources = Runtime::Get<Engine::Story::ResourceProviderManager>();
+    templatePath = path;
+    loading = true;
     const Engine::Story::Resource resource =
         co_await resources.Load<Engine::SceneObject>(path, this);
-    if (!self) {
-        // Disposed while it loaded: the release on disposal came before this hold.
-        if (auto* manager = Runtime::TryGet<Engine::Story::ResourceProviderManager>()) {
-            manager->ReleaseAll(this);
-        }
-        co_return;
-    }
+    loading = false;
+    templateObject = resource.object;
     const auto* model = dynamic_cast<const Engine::SceneObject*>(resource.object.Get());
     if (!model) {
         throw Engine::Error(
@@ -72,6 +68,10 @@ void ModelActor<Kind, Controller, Drawer>::OnDestroy() {
     if (drawer) drawer->Dispose();
     drawer.reset();
     Kind::OnDestroy();
+    // A load that is still running ends after this: its hold is let go of then.
+    if (loading) LetGoOfTemplateWhenLoaded(templatePath, this);
+    if (templateObject) UnloadTemplate(templatePath, templateObject.Get());
+    templateObject = nullptr;
 }
 
 template <class Kind, class Controller, class Drawer>

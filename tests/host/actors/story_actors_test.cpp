@@ -18,15 +18,28 @@ Task AddActor(Story::ActorManager& manager, std::string id, Ref<Story::Actor>& m
     }
 }
 
+Task Adding(Story::ActorManager& manager, std::string id) {
+    co_await manager.GetOrAddActor(id);
+}
+
 }  // namespace
 
-Ref<Story::Actor> StoryActorsTest::MakeActor(Story::ActorManager& manager, const std::string& id) {
+Ref<Story::Actor> StoryActorsTest::MakeActor(Story::ActorManager& manager, const std::string& id,
+                                             std::string* failure) {
     Ref<Story::Actor> made;
-    std::optional<std::string> failure;
-    StartTask(AddActor(manager, id, made, failure));
-    EXPECT_TRUE(StepUntil([&] { return made || failure; }, 5));
-    EXPECT_FALSE(failure) << *failure;
+    std::optional<std::string> error;
+    StartTask(AddActor(manager, id, made, error));
+    EXPECT_TRUE(StepUntil([&] { return made || error; }, 5));
+    if (failure) {
+        *failure = error.value_or("");
+    } else {
+        EXPECT_FALSE(error) << *error;
+    }
     return made;
+}
+
+void StoryActorsTest::StartAdding(Story::ActorManager& manager, const std::string& id) {
+    StartTask(Adding(manager, id));
 }
 
 StoryActorsTest::StoryActorsTest() {

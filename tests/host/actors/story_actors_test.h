@@ -38,8 +38,12 @@ protected:
     Engine::Ref<T> Get(Engine::Story::ActorManager& manager, const std::string& id) {
         return MakeActor(manager, id).template As<T>();
     }
+    /// With `failure`, an error is put there instead of failing the test.
     static Engine::Ref<Engine::Story::Actor> MakeActor(Engine::Story::ActorManager& manager,
-                                                       const std::string& id);
+                                                       const std::string& id,
+                                                       std::string* failure = nullptr);
+    /// Starts making it, and returns at once.
+    static void StartAdding(Engine::Story::ActorManager& manager, const std::string& id);
 
     /// Whether the face's mouth is open, and the hero's arm out to the side as in "idle" (up in
     /// "wave").
