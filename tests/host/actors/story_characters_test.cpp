@@ -110,3 +110,24 @@ TEST_F(StoryActorsTest, AOneShotAppearancePlaysOnceAndReturnsToItsLoop) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(StoryActorsTest, LuaWiresASkeletonCharactersEventsAndAllowsItsLipSync) {
+    const Ref<SpineCharacter> hero = Character<SpineCharacter>("hero");
+    ASSERT_TRUE(hero);
+    SetGlobal("hero", hero);
+    Lua("heard = {}; local c = hero.Controller;"
+        "c.onIsSpeakingChanged:AddListener(function(v) heard[#heard + 1] = tostring(v) end);"
+        "c.onAppearanceChanged:AddListener(function(a) heard[#heard + 1] = a end)");
+    EXPECT_EQ(Lua<std::string>("return hero.Controller.defaultAnimationName"), "idle");
+    EXPECT_EQ(Lua<double>("return hero.TransitionalRenderer.opacity"), 0);
+    hero->ReceiveLipSync(true);
+    Lua("hero:AllowLipSync(false); hero.Controller:ChangeAppearance('wave')");
+    EXPECT_EQ(Lua<std::string>("return table.concat(heard, ' ')"), "true false wave");
+    EXPECT_EQ(hero->GetController()->State()->GetCurrent(0)->AnimationName(), "wave");
+}
+
+}  // namespace
+}  // namespace Testing
