@@ -1,12 +1,11 @@
-// An actor's picture: its texture, blurred by _BlurRadius texels, times the vertex colour, drawn
-// with premultiplied blending. STRAIGHT reads a texture of straight alpha; otherwise the texture
-// is taken as premultiplied, as the character drawers leave theirs.
+// An actor's picture: its texture, blurred over three times _BlurStep (in uvs) to each side, times
+// the vertex colour, drawn with premultiplied blending. STRAIGHT reads a texture of straight
+// alpha; otherwise the texture is taken as premultiplied, as the character drawers leave theirs.
 #pragma name Story/Actor
 #pragma keywords STRAIGHT
 #pragma blend premultiplied
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_TexelSize;
-uniform float _BlurRadius;
+uniform vec2 _BlurStep;
 uniform mat4 u_modelViewProjection;
 
 #ifdef VERTEX
@@ -38,11 +37,11 @@ vec4 Premultiplied(vec2 uv) {
 
 void main() {
     vec4 sum = vec4(0.0);
-    if (_BlurRadius <= 0.0) {
+    if (_BlurStep.x <= 0.0 && _BlurStep.y <= 0.0) {
         sum = Premultiplied(v_uv);
     } else {
         // A 7 × 7 tent over the radius: smooth enough at any intensity, in one pass.
-        vec2 step = _MainTex_TexelSize.xy * (_BlurRadius / 3.0);
+        vec2 step = _BlurStep;
         float weights = 0.0;
         for (int y = -3; y <= 3; ++y) {
             for (int x = -3; x <= 3; ++x) {

@@ -38,7 +38,7 @@ Ref<ActorRenderer> ActorRenderer::Create(Actor& actor, bool premultipliedAlpha) 
     renderer->raycastTarget = false;
     renderer->ownMaterial = Material::Create(ActorShader());
     if (!premultipliedAlpha) renderer->ownMaterial->EnableKeyword("STRAIGHT");
-    renderer->ownMaterial->SetFloat("_BlurRadius", 0);
+    renderer->SetBlur(0);
     renderer->material = renderer->ownMaterial;
     return renderer;
 }
@@ -51,6 +51,7 @@ void ActorRenderer::SetMainTexture(Ref<Texture> value) {
     if (newWidth == width && newHeight == height) return;
     width = newWidth;
     height = newHeight;
+    SetBlur(blur);
     Resize();
 }
 
@@ -111,7 +112,10 @@ Task ActorRenderer::ChangeTintColorAsync(Color value, float duration, Ease easin
 
 void ActorRenderer::SetBlur(float value) {
     blur = value;
-    ownMaterial->SetFloat("_BlurRadius", std::clamp(value, 0.f, 1.f) * maxBlurPixels);
+    const float texels = std::clamp(value, 0.f, 1.f) * maxBlurPixels / 3;
+    const float x = width > 0 ? texels / float(width) : 0,
+                y = height > 0 ? texels / float(height) : 0;
+    ownMaterial->SetVector("_BlurStep", {x, y, 0, 0});
 }
 
 Task ActorRenderer::BlurAsync(float intensity, float duration, Ease easing,

@@ -34,11 +34,16 @@ void SpineController::SetAnimation(const std::string& animationName) {
     }
 }
 
+bool CustomSpineController::HasDefault(const Engine::AnimationState& state) const {
+    if (state.HasAnimation(defaultAnimationName)) return true;
+    Engine::Log::Warning("{} has no default animation {}", Owner().name, defaultAnimationName);
+    return false;
+}
+
 void CustomSpineController::Awake() {
     SpineController::Awake();
-    if (const Engine::Ref<Engine::AnimationState> state = State()) {
-        state->SetAnimation(0, defaultAnimationName, true);
-    }
+    const Engine::Ref<Engine::AnimationState> state = State();
+    if (state && HasDefault(*state)) state->SetAnimation(0, defaultAnimationName, true);
 }
 
 void CustomSpineController::ChangeAppearance(const std::string& appearance, float duration) {
@@ -60,7 +65,7 @@ void CustomSpineController::SetAnimation(const std::string& animationName) {
                                  animationName, defaultAnimationName);
         }
     }
-    state->AddAnimation(0, defaultAnimationName, true, 0);
+    if (HasDefault(*state)) state->AddAnimation(0, defaultAnimationName, true, 0);
 }
 
 }  // namespace Corvane::Storlit

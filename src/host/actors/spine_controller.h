@@ -43,7 +43,8 @@ private:
 
 /// A controller whose template loops `defaultAnimationName`: an appearance plays the animation
 /// of its name once, cut in without a blend, and the default loop follows it. An empty appearance,
-/// or one that the skeleton has no animation for, only queues the default loop.
+/// or one that the skeleton has no animation for, only queues the default loop. A default that the
+/// skeleton lacks is logged as a warning and leaves the track as it is.
 class CustomSpineController final : public SpineController {
 public:
     std::string defaultAnimationName;
@@ -53,6 +54,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Whether the skeleton has the default animation; it is logged when it has not.
+    bool HasDefault(const Engine::AnimationState& state) const;
 };
 
 }  // namespace Corvane::Storlit

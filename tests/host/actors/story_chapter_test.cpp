@@ -45,6 +45,12 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
     ScreenCapture::Save(path);
     std::printf("The chapter's picture: %s (%d x %d)\n", path.c_str(), first.width, first.height);
 
+    const auto* sky = static_cast<Corvane::Storlit::SpineBackground*>(
+        Story::Runtime::Get<Story::BackgroundManager>().Find("sky"));
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->Renderer()->Layout().SizeDelta(), (Vector2{1920, 2400}))
+        << "its 320 x 400 pixels cover the stage, cropped above and below";
+
     // The face, yellow, stands on its place and the skeleton, green and red, on its own.
     EXPECT_GT(Count(first, 0.3f, 0.35f + 0.15f, 0.02f, skin), 100);
     EXPECT_GT(Count(first, 0.7f, 0.35f + 0.2f, 0.03f, {0, 255, 0, 255}), 100);
@@ -52,6 +58,17 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
 
     Advance(0.25);
     EXPECT_TRUE(ScreenCapture::Read().pixels != first.pixels) << "the sky and the mouth move";
+
+    // The mouth's left end, at x 496 of the stage, softens into the face when it is blurred.
+    const auto edge = [] { return PixelOf(ScreenCapture::Read(), 498, 488); };
+    EXPECT_EQ(edge(), lips);
+    const auto alice = Story::Runtime::Get<Story::CharacterManager>().Find("alice");
+    StartTask(static_cast<Corvane::Storlit::Live2DCharacter*>(alice)->Blur(
+        1, 0, Story::CancellationToken::None()));
+    Step();
+    const Pixel blurred = edge();
+    EXPECT_GT(blurred[1], 60) << "part skin";
+    EXPECT_LT(blurred[1], 230) << "part mouth";
 }
 
 }  // namespace
