@@ -4,27 +4,24 @@
 
 namespace Engine::Story {
 
-BackgroundMatcher::BackgroundMatcher(Ref<ActorRenderer> matched, Mode mode)
-    : renderer(std::move(matched)) {
+BackgroundMatcher::BackgroundMatcher(Ref<ActorRenderer> matched) : renderer(std::move(matched)) {
     RectLayout& layout = renderer->Layout();
     layout.SetPivot({0.5f, 0.5f});
     layout.SetAnchorMin({0.5f, 0.5f});
     layout.SetAnchorMax({0.5f, 0.5f});
     layout.SetAnchoredPosition({0, 0});
-    renderer->SetSizing([mode](Vector2 pixels) {
+    renderer->SetSizing([](Vector2 pixels) {
         const Vector2 area =
             Runtime::IsInitialized()
                 ? Runtime::GetConfiguration<EngineConfiguration>().referenceResolution
                 : Vector2{1920, 1080};
-        return Match(pixels, area, mode);
+        return Match(pixels, area);
     });
 }
 
-Vector2 BackgroundMatcher::Match(Vector2 pixels, Vector2 area, Mode mode) {
+Vector2 BackgroundMatcher::Match(Vector2 pixels, Vector2 area) {
     if (pixels.x <= 0 || pixels.y <= 0) return {0, 0};
-    const float wide = area.x / pixels.x, high = area.y / pixels.y;
-    const float scale = mode == Mode::Crop ? std::max(wide, high) : std::min(wide, high);
-    return pixels * scale;
+    return pixels * std::max(area.x / pixels.x, area.y / pixels.y);
 }
 
 void BackgroundMatcher::Stop() {

@@ -10,16 +10,14 @@ namespace Engine::Story {
 /// Main thread only.
 class BackgroundMatcher {
 public:
-    enum class Mode { Crop, Fit };
-
     /// Starts at once.
-    BackgroundMatcher(Ref<ActorRenderer> renderer, Mode mode = Mode::Crop);
+    explicit BackgroundMatcher(Ref<ActorRenderer> renderer);
     BackgroundMatcher(const BackgroundMatcher&) = delete;
     BackgroundMatcher& operator=(const BackgroundMatcher&) = delete;
     ~BackgroundMatcher() { Stop(); }
 
     /// The size that a picture of `pixels` takes on a stage of `area`.
-    static Vector2 Match(Vector2 pixels, Vector2 area, Mode mode);
+    static Vector2 Match(Vector2 pixels, Vector2 area);
     void Stop();
 
 private:

@@ -57,6 +57,12 @@ TEST_F(SpineDrawerTest, ItDrawsEachMaterialsSubMeshOnItsOwnAndRaisesTheModel) {
     EXPECT_EQ(drawer.DrawnSubMeshes(), (std::vector<int>{0, 1}));
     EXPECT_EQ(PixelOf(drawn, 28, 14), lips) << "the arm";
     EXPECT_EQ(PixelOf(drawn, 8, 24), (Pixel{0, 255, 0, 255})) << "the body";
+
+    controller->GetRenderCanvas()->size = {0, 20};
+    SpineDrawer empty(*controller);
+    Step();
+    empty.DrawTo(*renderer, 2);
+    EXPECT_FALSE(empty.Texture()) << "a canvas without a whole pixel draws nothing";
 }
 
 TEST_F(SpineDrawerTest, ADisabledMeshRendererFreezesThePictureAndScalingEnlargesTheModel) {
