@@ -5,6 +5,9 @@
 #include "engine/render/shader.h"
 #include "engine/render/types.h"
 #include "engine/scene/frame.h"
+#include "engine/skeleton/types.h"
+#include "engine/story/types.h"
+#include "engine/toolkit/types.h"
 #include "host/actors/live2d_drawer.h"
 #include "support/goals.h"
 
@@ -21,7 +24,9 @@ struct Scene {
     std::unique_ptr<Live2DDrawer> drawer;
 
     Scene() {
-        Bench::Declare({DeclareRenderTypes, DeclareMotionTypes, DeclarePuppetTypes});
+        // Declarations are made once for the program: these serve the skeleton's scene too.
+        Bench::Declare({DeclareRenderTypes, DeclareMotionTypes, DeclarePuppetTypes,
+                        DeclareToolkitTypes, DeclareSkeletonTypes, DeclareStoryTypes});
         root = SceneObject::Create("Bench");
         std::string drawables;
         for (int i = 0; i < 16; ++i) {

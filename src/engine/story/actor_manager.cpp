@@ -36,9 +36,11 @@ void ActorManager::RegisterImplementation(std::string name, Factory factory) {
 
 TaskOf<Ref<Actor>> ActorManager::GetOrAddActor(std::string id) {
     if (Actor* found = Find(id)) co_return Ref<Actor>(found);
-    const auto factory = Implementations().find(configuration.implementation);
+    const std::string* own = Engine::Find(configuration.actorImplementations, id);
+    const std::string& implementation = own ? *own : configuration.implementation;
+    const auto factory = Implementations().find(implementation);
     if (factory == Implementations().end()) {
-        throw Error("no actor implementation {}", configuration.implementation);
+        throw Error("no actor implementation {}", implementation);
     }
     Ref<Actor> actor = factory->second(layer.Owner());
     actor->Owner().name = id;

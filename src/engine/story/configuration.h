@@ -26,7 +26,10 @@ class ActorsConfiguration : public Configuration {
 public:
     std::string pathPrefix;
     std::string implementation;  ///< The actor kind that `ActorManager` makes.
-    float fadeTime = 0.3f;       ///< Seconds of a show or hide that gives none.
+    /// Kinds for single actors, by id, in place of `implementation`.
+    OrderedMap<std::string, std::string> actorImplementations;
+    float fadeTime = 0.3f;      ///< Seconds of a show or hide that gives none.
+    float pixelsPerUnit = 100;  ///< Of the models that drawn actors draw into their pictures.
 
 protected:
     ActorsConfiguration(std::string pathPrefix, std::string implementation)

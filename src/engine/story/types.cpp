@@ -46,7 +46,9 @@ void DeclareConfigurations(Declarations& types) {
     types.Class<ActorsConfiguration, Story::Configuration>("Engine.Story.ActorsConfiguration")
         .Field<&ActorsConfiguration::pathPrefix>("pathPrefix", Setting)
         .Field<&ActorsConfiguration::implementation>("implementation", Setting)
-        .Field<&ActorsConfiguration::fadeTime>("fadeTime", Setting);
+        .Field<&ActorsConfiguration::actorImplementations>("actorImplementations", Setting)
+        .Field<&ActorsConfiguration::fadeTime>("fadeTime", Setting)
+        .Field<&ActorsConfiguration::pixelsPerUnit>("pixelsPerUnit", Setting);
     types.Class<CharactersConfiguration, ActorsConfiguration>(
         "Engine.Story.CharactersConfiguration");
     types.Class<BackgroundsConfiguration, ActorsConfiguration>(
@@ -108,6 +110,7 @@ void DeclareStoryTypes(Declarations& types) {
     types.Class<BackgroundActor, Actor>("Engine.Story.BackgroundActor");
     types.Class<PictureCharacter, CharacterActor>("Engine.Story.PictureCharacter").Hidden();
     types.Class<PictureBackground, BackgroundActor>("Engine.Story.PictureBackground").Hidden();
+    DeclareActorRendering(types);
 
     types.Module("Engine.Story")
         .StaticProperty<&Runtime::IsInitialized>("initialized")

@@ -6,6 +6,7 @@
 #include "engine/render/context.h"
 #include "engine/render/draw.h"
 #include "engine/render/render_target.h"
+#include "engine/story/actor_renderer.h"
 
 namespace Corvane::Storlit {
 
@@ -14,15 +15,19 @@ std::pair<int, int> ActorDrawTarget::TextureSize(Engine::Vector2 dimensions) {
     return {int(std::nearbyint(dimensions.x)), int(std::nearbyint(dimensions.y))};
 }
 
-bool ActorDrawTarget::Prepare(Engine::Renderer& renderer, Engine::Vector2 dimensions) {
+bool ActorDrawTarget::Prepare(Engine::Component& renderer, Engine::Vector2 dimensions) {
     const auto [width, height] = TextureSize(dimensions);
     if (width < 1 || height < 1) return false;
     if (texture && texture->Width() == width && texture->Height() == height) return true;
     Dispose();
     texture = Engine::RenderTexture::GetTemporary(width, height);
-    renderer.GetPropertyBlock(block);
-    block.sheet.SetTexture("_MainTex", texture);
-    renderer.SetPropertyBlock(&block);
+    if (auto* actor = dynamic_cast<Engine::Story::ActorRenderer*>(&renderer)) {
+        actor->SetMainTexture(texture);
+    } else if (auto* scene = dynamic_cast<Engine::Renderer*>(&renderer)) {
+        scene->GetPropertyBlock(block);
+        block.sheet.SetTexture("_MainTex", texture);
+        scene->SetPropertyBlock(&block);
+    }
     return true;
 }
 
@@ -31,14 +36,13 @@ void ActorDrawTarget::Dispose() {
     texture = nullptr;
 }
 
-ActorDrawTarget::Pass::Pass(ActorDrawTarget& target, Engine::Renderer& renderer,
-                            Engine::Vector2 center, Engine::Vector2 dimensions) {
+ActorDrawTarget::Pass::Pass(ActorDrawTarget& target, Engine::Vector2 center,
+                            Engine::Vector2 dimensions, Engine::Vector2 scale) {
     Engine::Graphics::EnsureContext();
     previous = Engine::RenderTarget::Active();
     viewport = Engine::Graphics::GetViewport();
     view = Engine::Graphics::View();
     projection = Engine::Graphics::Projection();
-    const Engine::Vector3 scale = renderer.GetTransform().LocalScale();
     constexpr float far = std::numeric_limits<float>::max();
     const float halfWidth = 0.5f * dimensions.x * scale.x;
     const float halfHeight = 0.5f * dimensions.y * scale.y;

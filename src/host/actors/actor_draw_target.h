@@ -2,6 +2,7 @@
 
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/component.h"
 
 namespace Corvane::Storlit {
 
@@ -24,12 +25,13 @@ public:
 
     /// While it lives, draws through `Engine::Graphics` go to the texture, cleared to transparent
     /// black, under an orthographic projection of `dimensions` pixels around `center`, widened or
-    /// narrowed by the renderer's local scale, between the greatest floats as near and far and
-    /// without a view matrix. It puts back the target, viewport and matrices that were there.
+    /// narrowed by `scale` (the renderer's local scale for a puppet, none for a skeleton), between
+    /// the greatest floats as near and far and without a view matrix. It puts back the target,
+    /// viewport and matrices that were there.
     class Pass {
     public:
-        Pass(ActorDrawTarget& target, Engine::Renderer& renderer, Engine::Vector2 center,
-             Engine::Vector2 dimensions);
+        Pass(ActorDrawTarget& target, Engine::Vector2 center, Engine::Vector2 dimensions,
+             Engine::Vector2 scale = {1, 1});
         Pass(const Pass&) = delete;
         ~Pass();
 
@@ -40,8 +42,9 @@ public:
     };
 
     /// Makes the texture for `dimensions` pixels, replacing it only when its size changes and then
-    /// giving it to the renderer. False for an area without a whole pixel, which draws nothing.
-    bool Prepare(Engine::Renderer& renderer, Engine::Vector2 dimensions);
+    /// giving it to the renderer: an actor renderer of the story, or a scene renderer as its main
+    /// texture. False for an area without a whole pixel, which draws nothing.
+    bool Prepare(Engine::Component& renderer, Engine::Vector2 dimensions);
     void Dispose();
 
     const std::string& Name() const { return name; }

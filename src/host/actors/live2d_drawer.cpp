@@ -4,6 +4,7 @@
 
 #include "engine/base/sorting.h"
 #include "engine/render/draw.h"
+#include "engine/story/render_canvas.h"
 
 namespace Corvane::Storlit {
 
@@ -24,6 +25,11 @@ Live2DDrawer::Live2DDrawer(Live2DController& model, std::optional<CanvasArea> ca
         if (orderA != orderB) return orderA < orderB;
         return a.Transform->Position().z > b.Transform->Position().z;
     });
+    if (!canvas) {
+        if (const auto given = model.Owner().GetComponent<Engine::Story::RenderCanvas>()) {
+            canvas = CanvasArea{given->size, given->offset};
+        }
+    }
     if (canvas) {
         canvasSize = canvas->size;
         canvasOffset = canvas->offset;
@@ -39,7 +45,7 @@ Live2DDrawer::Live2DDrawer(Live2DController& model, std::optional<CanvasArea> ca
     transform.SetLocalPosition(transform.LocalPosition() + Vector3{0, canvasSize.y * 0.5f, 0});
 }
 
-void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
+void Live2DDrawer::DrawTo(Engine::Component& renderer, float pixelsPerUnit) {
     if (drawables.empty()) return;
     Engine::Transform& model = controller->GetTransform();
     const Vector2 dimensions = canvasSize * pixelsPerUnit;
@@ -61,7 +67,8 @@ void Live2DDrawer::DrawTo(Engine::Renderer& renderer, float pixelsPerUnit) {
         });
 
     const Engine::Matrix4 toModel = model.WorldToLocal();
-    const ActorDrawTarget::Pass pass(target, renderer, center, dimensions);
+    const ActorDrawTarget::Pass pass(target, center, dimensions,
+                                     renderer.GetTransform().LocalScale().XY());
     for (const Live2DDrawable& drawable : drawables) {
         const Engine::Ref<Engine::MeshRenderer> meshRenderer = drawable.MeshRenderer();
         if (!static_cast<const Engine::Behaviour&>(*meshRenderer).Enabled()) continue;

@@ -22,8 +22,9 @@ struct CanvasArea {
 class Live2DDrawer {
 public:
     /// Takes the drawables once, sorted by sorting order and then farthest first, and raises the
-    /// model by half the canvas's height. Without `canvas`, the canvas is the size of the bounds of
-    /// the model's mesh renderers, without offset.
+    /// model by half the canvas's height. Without `canvas`, the canvas is the render canvas of the
+    /// controller's object, or else the size of the bounds of the model's mesh renderers, without
+    /// offset.
     explicit Live2DDrawer(Live2DController& controller,
                           std::optional<CanvasArea> canvas = std::nullopt);
 
@@ -31,7 +32,7 @@ public:
     /// `renderer`, whose local scale widens or narrows the captured area and whose local rotation
     /// turns the model the other way. Nothing happens for a model without drawables, or for a
     /// canvas without a whole pixel.
-    void DrawTo(Engine::Renderer& renderer, float pixelsPerUnit);
+    void DrawTo(Engine::Component& renderer, float pixelsPerUnit);
     /// Releases the texture.
     void Dispose() { target.Dispose(); }
 

@@ -2,8 +2,11 @@
 
 #include "engine/base/declare.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/story/actor_manager.h"
 #include "engine/toolkit/image.h"
+#include "host/actors/live2d_character.h"
 #include "host/actors/live2d_controller.h"
+#include "host/actors/spine_actor.h"
 #include "host/actors/spine_additions.h"
 #include "host/actors/ui_live2d_delegate.h"
 
@@ -62,11 +65,54 @@ void DeclareLive2D(Engine::Declarations& types) {
         });
 }
 
+void DeclareStoryActors(Engine::Declarations& types) {
+    using C = Storlit::SpineController;
+    types.Class<C, Engine::Behaviour>("Corvane.Storlit.SpineController")
+        .Requires<Engine::SkeletonRenderer>()
+        .Requires<Engine::Story::RenderCanvas>()
+        .Field<&C::onAppearanceChanged>("onAppearanceChanged", Saved | Scripted)
+        .Field<&C::onIsSpeakingChanged>("onIsSpeakingChanged", Saved | Scripted)
+        .Property<&C::GetSkeletonRenderer>("SkeletonRenderer")
+        .Property<&C::GetMeshRenderer>("MeshRenderer")
+        .Property<&C::GetMeshFilter>("MeshFilter")
+        .Property<&C::GetRenderCanvas>("RenderCanvas")
+        .Method("ChangeAppearance(appearance, duration)",
+                [](C& self, const std::string& appearance, std::optional<float> duration) {
+                    self.ChangeAppearance(appearance, duration.value_or(0));
+                })
+        .Method<&C::ChangeIsSpeaking>("ChangeIsSpeaking(speaking)")
+        .Method<&C::SetAnimation>("SetAnimation(animationName)");
+    using Custom = Storlit::CustomSpineController;
+    types.Class<Custom, C>("Corvane.Storlit.CustomSpineController")
+        .Field<&Custom::defaultAnimationName>("defaultAnimationName", Saved | Scripted);
+
+    using L = Storlit::Live2DCharacter;
+    types.Class<L, Engine::Story::CharacterActor>("Corvane.Storlit.Live2DCharacter")
+        .Property<&L::GetController>("Controller")
+        .Property<&L::Renderer>("Renderer")
+        .Method<&L::AllowLipSync>("AllowLipSync(active)");
+    using SC = Storlit::SpineCharacter;
+    types.Class<SC, Engine::Story::CharacterActor>("Corvane.Storlit.SpineCharacter")
+        .Property<&SC::GetController>("Controller")
+        .Property<&SC::Renderer>("TransitionalRenderer")
+        .Method<&SC::AllowLipSync>("AllowLipSync(active)");
+    using SB = Storlit::SpineBackground;
+    types.Class<SB, Engine::Story::BackgroundActor>("Corvane.Storlit.SpineBackground")
+        .Property<&SB::GetController>("Controller")
+        .Property<&SB::Renderer>("TransitionalRenderer");
+
+    using Engine::Story::ActorManager;
+    ActorManager::RegisterImplementation("Live2DCharacter", &L::Create);
+    ActorManager::RegisterImplementation("SpineCharacter", &SC::Create);
+    ActorManager::RegisterImplementation("SpineBackground", &SB::Create);
+}
+
 }  // namespace
 
 void DeclareActorsTypes(Engine::Declarations& types) {
     DeclareSpineAdditions(types);
     DeclareLive2D(types);
+    DeclareStoryActors(types);
 }
 
 }  // namespace Corvane

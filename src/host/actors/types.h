@@ -6,8 +6,9 @@ class Declarations;
 
 namespace Corvane {
 
-/// Declares the character classes and the scripts' additions to the skeleton runtime. Needs the
-/// puppet and skeleton types declared first.
+/// Declares the character classes and the scripts' additions to the skeleton runtime, and registers
+/// the drawn actors with the story engine. Needs the puppet, skeleton and story types declared
+/// first.
 void DeclareActorsTypes(Engine::Declarations& types);
 
 }  // namespace Corvane

@@ -1,0 +1,43 @@
+#include "host/actors/spine_actor.h"
+
+namespace Corvane::Storlit {
+
+void SpineCharacter::OnModelReady() {
+    const Engine::Ref<SpineController> controller = GetController();
+    lipSyncer.emplace(id, [controller](bool speaking) {
+        if (controller) controller->ChangeIsSpeaking(speaking);
+    });
+}
+
+void SpineCharacter::OnDestroy() {
+    if (lipSyncer) lipSyncer->Dispose();
+    SpineActor::OnDestroy();
+}
+
+Engine::Task SpineCharacter::ChangeLook(Look value, float duration, Token token) {
+    look = value;
+    if (const Engine::Ref<Engine::Story::ActorRenderer> renderer = Renderer()) {
+        co_await renderer->ChangeLookDirectionAsync(value, bakedLook, duration,
+                                                    Engine::Ease::Linear, token);
+    }
+}
+
+void SpineCharacter::ReceiveLipSync(bool speaking) {
+    if (lipSyncer) lipSyncer->Receive(speaking);
+}
+
+void SpineCharacter::AllowLipSync(bool active) {
+    if (!lipSyncer) throw Engine::Error("{} is not initialised and has no lip sync", id);
+    lipSyncer->SetAllowed(active);
+}
+
+void SpineBackground::OnModelReady() {
+    matcher.emplace(Renderer());
+}
+
+void SpineBackground::OnDestroy() {
+    SpineActor::OnDestroy();
+    if (matcher) matcher->Stop();
+}
+
+}  // namespace Corvane::Storlit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/story/background_matcher.h"
+#include "engine/story/character_lip_sync.h"
+#include "engine/story/lip_sync_receiver.h"
+#include "host/actors/model_actor.h"
+#include "host/actors/spine_drawer.h"
+
+namespace Corvane::Storlit {
+
+/// An actor whose picture is a skeleton: each appearance goes to the template's `SpineController`,
+/// which raises the event that the template wires to its animations.
+template <class Kind>
+class SpineActor : public ModelActor<Kind, SpineController, SpineDrawer> {
+protected:
+    void ShowAppearance(const std::string& value, float duration) override {
+        this->GetController()->ChangeAppearance(value, duration);
+    }
+    const char* TemplateKind() const override { return "Spine prefab"; }
+    const char* ActorNoun() const override { return "actor"; }
+};
+
+/// A character of the story whose picture is a skeleton; it turns by mirroring its picture, whose
+/// artwork faces left as the picture characters' do, and tells its controller when it speaks.
+/// Registered with the story as "SpineCharacter".
+class SpineCharacter final : public SpineActor<Engine::Story::CharacterActor>,
+                             public Engine::Story::LipSyncReceiver {
+public:
+    static constexpr Look bakedLook = Look::Left;
+
+    static Engine::Ref<Engine::Story::Actor> Create(Engine::SceneObject& layer) {
+        return Make<SpineCharacter>(layer, false);
+    }
+
+    Engine::Task ChangeLook(Look value, float duration, Token token) override;
+    void ReceiveLipSync(bool speaking) override;
+    /// Whether the controller hears of the character's lines; it does from the start. Valid once
+    /// initialised.
+    void AllowLipSync(bool active);
+    Engine::Story::CharacterLipSync* LipSyncer() { return lipSyncer ? &*lipSyncer : nullptr; }
+
+private:
+    void OnModelReady() override;
+    void OnDestroy() override;
+
+    std::optional<Engine::Story::CharacterLipSync> lipSyncer;
+};
+
+/// A background of the story whose picture is a skeleton, kept covering the stage. Registered
+/// with the story as "SpineBackground".
+class SpineBackground final : public SpineActor<Engine::Story::BackgroundActor> {
+public:
+    static Engine::Ref<Engine::Story::Actor> Create(Engine::SceneObject& layer) {
+        return Make<SpineBackground>(layer, true);
+    }
+
+private:
+    void OnModelReady() override;
+    void OnDestroy() override;
+
+    std::optional<Engine::Story::BackgroundMatcher> matcher;
+};
+
+}  // namespace Corvane::Storlit
