@@ -835,6 +835,10 @@ Corvane.Storlit.CustomBacklogMessage = {}
 ---@field background Engine.SceneObject?
 Corvane.Storlit.CustomLoadingPanel = {}
 
+---@class Corvane.Storlit.CustomSpineController : Corvane.Storlit.SpineController
+---@field defaultAnimationName string
+Corvane.Storlit.CustomSpineController = {}
+
 ---@class Corvane.Storlit.InputPlayerNameUI : Engine.Behaviour
 ---@field PARENT Engine.Transform?
 ---@field ON_CONFIRM_BUTTON_CLICK function?
@@ -846,6 +850,14 @@ Corvane.Storlit.InputPlayerNameUI = {}
 ---@field ON_CONFIRM_BUTTON_CLICK function?
 ---@field confirmButton QN.JButton?
 Corvane.Storlit.InputRestaurantNameUI = {}
+
+---@class Corvane.Storlit.Live2DCharacter : Engine.Story.CharacterActor
+---@field Controller Corvane.Storlit.Live2DController? read-only
+---@field Renderer Engine.Story.ActorRenderer? read-only
+Corvane.Storlit.Live2DCharacter = {}
+
+---@param active boolean
+function Corvane.Storlit.Live2DCharacter:AllowLipSync(active) end
 
 ---@class Corvane.Storlit.Live2DController : Engine.Behaviour
 ---@field Model Engine.PuppetModel? read-only
@@ -878,6 +890,38 @@ Corvane.Storlit.LockResolutionUI = {}
 ---@field ON_CONFIRM_BUTTON_CLICK function?
 ---@field confirmButton QN.JButton?
 Corvane.Storlit.SelectGenderUI = {}
+
+---@class Corvane.Storlit.SpineBackground : Engine.Story.BackgroundActor
+---@field Controller Corvane.Storlit.SpineController? read-only
+---@field TransitionalRenderer Engine.Story.ActorRenderer? read-only
+Corvane.Storlit.SpineBackground = {}
+
+---@class Corvane.Storlit.SpineCharacter : Engine.Story.CharacterActor
+---@field Controller Corvane.Storlit.SpineController? read-only
+---@field TransitionalRenderer Engine.Story.ActorRenderer? read-only
+Corvane.Storlit.SpineCharacter = {}
+
+---@param active boolean
+function Corvane.Storlit.SpineCharacter:AllowLipSync(active) end
+
+---@class Corvane.Storlit.SpineController : Engine.Behaviour
+---@field onAppearanceChanged Engine.Event
+---@field onIsSpeakingChanged Engine.Event
+---@field SkeletonRenderer Engine.SkeletonRenderer? read-only
+---@field MeshRenderer Engine.MeshRenderer? read-only
+---@field MeshFilter Engine.MeshFilter? read-only
+---@field RenderCanvas Engine.Story.RenderCanvas? read-only
+Corvane.Storlit.SpineController = {}
+
+---@param appearance string
+---@param duration number?
+function Corvane.Storlit.SpineController:ChangeAppearance(appearance, duration) end
+
+---@param speaking boolean
+function Corvane.Storlit.SpineController:ChangeIsSpeaking(speaking) end
+
+---@param animationName string
+function Corvane.Storlit.SpineController:SetAnimation(animationName) end
 
 ---@class Corvane.Storlit.StartMailUI : Engine.Behaviour
 ---@field PARENT Engine.Transform?
@@ -2823,10 +2867,20 @@ function Engine.Story.SetAutoPlay(on) end
 ---@field visible boolean read-only
 Engine.Story.Actor = {}
 
+---@class Engine.Story.ActorRenderer : Engine.Graphic
+---@field mainTexture Engine.Texture? read-only
+---@field tintColor Engine.Color read-only
+---@field opacity number read-only
+---@field blurIntensity number read-only
+---@field mirror number read-only
+Engine.Story.ActorRenderer = {}
+
 ---@class Engine.Story.ActorsConfiguration : Engine.Story.Configuration
 ---@field pathPrefix string
 ---@field implementation string
+---@field actorImplementations table<string, string>
 ---@field fadeTime number
+---@field pixelsPerUnit number
 Engine.Story.ActorsConfiguration = {}
 
 ---@class Engine.Story.AudioConfiguration : Engine.Story.Configuration
@@ -2884,6 +2938,11 @@ function Engine.Story.CustomUI:Hide() end
 ---@field referenceResolution Engine.Vector2
 ---@field sortingOrder integer
 Engine.Story.EngineConfiguration = {}
+
+---@class Engine.Story.RenderCanvas : Engine.Behaviour
+---@field size Engine.Vector2
+---@field offset Engine.Vector2
+Engine.Story.RenderCanvas = {}
 
 ---@class Engine.Story.ResourceProviderConfiguration : Engine.Story.Configuration
 ---@field providers (string)[]
