@@ -3,9 +3,11 @@ Game.HostraLoadResource: it takes variables from Lua, asks for a name, branches 
 hands its results back, then plays again as an overlay over the game screen. At 16:9, on a wide
 screen with bars at the sides and on a narrow one with bars above and below."""
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from e2e import check, finish, patch_service, pixel
 
@@ -93,6 +95,33 @@ quit 3
         check(not near(pixel(shot("start"), 5, height // 2), BAR), f"{name}: no bars at 16:9")
 
 
+def quit_in_chapter(temp, package, web):
+    """SIGTERM while the chapter shows its first line ends the player within a second."""
+    shown = os.path.join(temp, "quit-shown.png")
+    steps = os.path.join(temp, "steps-quit.txt")
+    with open(steps, "w") as out:
+        out.write(f"wait 2\nscreenshot {shown}\nwait 600\n")
+    game = subprocess.Popen([player, "--package", package, "--data", os.path.join(temp, "data-quit"),
+                             "--meta", web, "--headless", "--size", "960x540", "--replay", steps],
+                            stderr=subprocess.PIPE, text=True)
+    deadline = time.monotonic() + 60
+    while not os.path.exists(shown) and time.monotonic() < deadline and game.poll() is None:
+        time.sleep(0.05)
+    time.sleep(0.2)  # the screenshot is written whole
+    asked = time.monotonic()
+    game.send_signal(signal.SIGTERM)
+    try:
+        _, log = game.communicate(timeout=10)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        _, log = game.communicate()
+    took = time.monotonic() - asked
+    check(game.returncode == 143, f"quitting in a chapter: status {game.returncode}:\n{log}")
+    check(took < 1, f"quitting in a chapter took {took:.2f} s")
+    check("[error]" not in log, f"quitting in a chapter: errors in\n{log}")
+    check(near(pixel(shown, 30, 510), WALL), "quitting in a chapter: it was showing")
+
+
 with tempfile.TemporaryDirectory() as temp:
     out = os.path.join(temp, "out")
     packed = subprocess.run([pack, project, out], capture_output=True, text=True, timeout=60)
@@ -100,5 +129,6 @@ with tempfile.TemporaryDirectory() as temp:
     with patch_service(os.path.join(out, "patch/Android")) as web:
         for width, height in ((960, 540), (1200, 540), (720, 540)):
             play(temp, os.path.join(out, "game.zip"), web, width, height)
+        quit_in_chapter(temp, os.path.join(out, "game.zip"), web)
 
 finish()
