@@ -14,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const std::exception&) {
     }
+    // Objects are freed between frames, and each input stands for one.
+    Engine::Object::FreeDestroyed();
     return 0;
 }
