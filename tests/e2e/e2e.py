@@ -24,6 +24,9 @@ def finish():
     sys.exit(1 if failures else 0)
 
 
+# How soon a player must end once told to quit; a sanitized one checks its memory first.
+QUIT_SECONDS = 5 if os.environ.get("CORVANE_SANITIZE") else 1
+
 def run(*arguments, timeout=60):
     return subprocess.run(arguments, capture_output=True, text=True, timeout=timeout)
 

@@ -9,7 +9,7 @@ import sys
 import tempfile
 import time
 
-from e2e import check, finish, patch_service, pixel
+from e2e import QUIT_SECONDS, check, finish, patch_service, pixel
 
 player, pack, project = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
@@ -117,7 +117,7 @@ def quit_in_chapter(temp, package, web):
         _, log = game.communicate()
     took = time.monotonic() - asked
     check(game.returncode == 143, f"quitting in a chapter: status {game.returncode}:\n{log}")
-    check(took < 1, f"quitting in a chapter took {took:.2f} s")
+    check(took < QUIT_SECONDS, f"quitting in a chapter took {took:.2f} s")
     check("[error]" not in log, f"quitting in a chapter: errors in\n{log}")
     check(near(pixel(shown, 30, 510), WALL), "quitting in a chapter: it was showing")
 

@@ -12,7 +12,7 @@ import tempfile
 import threading
 import time
 
-from e2e import check, finish, patch_service, run, xvfb
+from e2e import QUIT_SECONDS, check, finish, patch_service, run, xvfb
 
 player, pack = sys.argv[1:3]
 libc = ctypes.CDLL(None, use_errno=True)
@@ -221,7 +221,7 @@ with tempfile.TemporaryDirectory() as temp, xvfb() as env:
                 code = game.process.wait()
             took = time.monotonic() - asked
             check(code == status, f"{name}: ended with {code}, not {status}:\n{game.log()}")
-            check(took < 1, f"{name}: took {took:.2f} s")
+            check(took < QUIT_SECONDS, f"{name}: took {took:.2f} s")
             check("[error]" not in game.log(), f"{name}: errors in\n{game.log()}")
             drafts = [name for _, _, names in os.walk(data) for name in names
                       if name.endswith(".part")]
