@@ -97,29 +97,3 @@ def xvfb():
         server.wait(timeout=10)
 
 
-def pixel(path, x, y):
-    """The RGB of a PNG's pixel, y from the bottom, for 8-bit RGB or RGBA files without interlace."""
-    data = open(path, "rb").read()
-    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
-    assert depth == 8 and kind in (2, 6)
-    chunks, at = b"", 8
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        if name == b"IDAT":
-            chunks += data[at + 8:at + 8 + length]
-        at += 12 + length
-    raw, size = zlib.decompress(chunks), 4 if kind == 6 else 3
-    stride, rows, previous = width * size, [], bytearray(width * size)
-    for row in range(height):
-        filter_type, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - size] if i >= size else 0
-            b, c = previous[i], previous[i - size] if i >= size else 0
-            p = a + b - c
-            predictor = [0, a, b, (a + b) // 2,
-                         a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c]
-            line[i] = (line[i] + predictor[filter_type]) & 255
-        rows.append(line)
-        previous = line
-    line = rows[height - 1 - y]
-    return tuple(line[x * size:x * size + 3])
