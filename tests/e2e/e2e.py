@@ -95,5 +95,3 @@ def xvfb():
     finally:
         server.terminate()
         server.wait(timeout=10)
-
-
