@@ -3378,8 +3378,9 @@ GlassBreak = {}
 function GlassBreak:ResetAllMaterial() end
 
 ---@class HitRayTest : Engine.Behaviour
----@field mcamera Engine.Object?
+---@field mcamera Engine.Camera?
 ---@field test_go Engine.SceneObject?
+---@field ray Engine.Ray
 HitRayTest = {}
 
 ---@class HotUpdateUI : Engine.Behaviour
@@ -3756,6 +3757,11 @@ SlidingSelect = {}
 ---@field pathPrefix string
 ---@field type string
 ---@field path string
+---@field Name string read-only
+---@field FixPath string read-only
+---@field PathPrefix string read-only
+---@field Type string read-only
+---@field Path string read-only
 Storlit.AssignedResources.Runtime.AssignedResource = {}
 
 ---@param name string

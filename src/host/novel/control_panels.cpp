@@ -65,6 +65,7 @@ void CommonStorlitLuaUI::Awake() {
 }
 
 void CommonStorlitLuaUI::OnVisibilityChanged(bool isVisible) {
+    CustomUI::OnVisibilityChanged(isVisible);
     CallFrom(isVisible ? VISIBLE_FUNCTIONS : NO_VISIBLE_FUNCTIONS);
 }
 

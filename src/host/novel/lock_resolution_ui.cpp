@@ -64,7 +64,8 @@ void LockResolutionUI::Rebuild() {
     }
 }
 
-void LockResolutionUI::OnVisibilityChanged(bool) {
+void LockResolutionUI::OnVisibilityChanged(bool isVisible) {
+    CustomUI::OnVisibilityChanged(isVisible);
     if (Engine::Story::Runtime::IsInitialized()) {
         Owner().SetLayerOfTree(
             Engine::Story::Runtime::GetConfiguration<Engine::Story::EngineConfiguration>()

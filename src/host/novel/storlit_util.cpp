@@ -34,7 +34,6 @@ Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName
     co_await clear->Execute(never);
     OVERLAY = overlay;
     if (!data) throw Engine::Error("StorlitUtil.Play needs a table of variables");
-    if (!callback) throw Engine::Error("StorlitUtil.Play needs a callback");
     Story::CustomVariables& variables = Story::Runtime::Get<Story::CustomVariables>();
     for (const auto& [key, value] : data.Entries()) {
         const std::string name = key.ToString();
@@ -49,6 +48,7 @@ Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName
     const Story::CancellationToken none;
     co_await novel->Execute(none);
     co_await Engine::Until([] { return !PLAYING; });
+    if (!callback) throw Engine::Error("StorlitUtil.Play needs a callback");
     callback.Call(RESULTS);
 }
 

@@ -24,7 +24,8 @@ public:
     static void Init(Engine::LuaFunction callback);
     /// A failure ends the task without calling `callback`, and reaches whoever awaits it.
     static Engine::Task InitAsync(Engine::LuaFunction callback);
-    /// A failure is logged, and `callback` is not called.
+    /// A failure is logged and ends the steps there: without a table the chapter does not start;
+    /// without a callback it plays, and its end is logged as the failure.
     static void Play(std::string scriptName, std::string labelName, bool overlay,
                      Engine::Table data, Engine::LuaFunction callback);
     static void ExecuteCommand(std::string text);

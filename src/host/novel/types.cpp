@@ -40,7 +40,12 @@ void DeclareResources(Engine::Declarations& types) {
         .Field<&R::fixPath>("fixPath", Setting)
         .Field<&R::pathPrefix>("pathPrefix", Setting)
         .Field<&R::type>("type", Setting)
-        .Field<&R::path>("path", Setting);
+        .Field<&R::path>("path", Setting)
+        .Property<&R::Name>("Name")
+        .Property<&R::FixPath>("FixPath")
+        .Property<&R::PathPrefix>("PathPrefix")
+        .Property<&R::Type>("Type")
+        .Property<&R::Path>("Path");
     using A = AssignedResources::AssignedResources;
     types.Class<A, Engine::Asset>("Storlit.AssignedResources.Runtime.AssignedResources")
         .Constant("GAME_FRAMEWORK_RESOURCES_PATH", A::GAME_FRAMEWORK_RESOURCES_PATH)
@@ -116,7 +121,8 @@ void DeclareNovelTypes(Engine::Declarations& types) {
         .Field<&LockResolutionUI::initialized>("initialized");
     types.Class<HitRayTest, Behaviour>("HitRayTest")
         .Field<&HitRayTest::mcamera>("mcamera", Setting)
-        .Field<&HitRayTest::test_go>("test_go", Setting);
+        .Field<&HitRayTest::test_go>("test_go", Setting)
+        .Field<&HitRayTest::ray>("ray", Setting);
 }
 
 }  // namespace Corvane

@@ -135,5 +135,18 @@ TEST_F(Live2DTest, TheTextureFollowsTheCanvasAndKeepsItsSizeWhenTheRendererScale
     EXPECT_FALSE(empty.Texture()) << "a canvas of size 0 draws nothing";
 }
 
+TEST_F(Live2DTest, TheDrawerKeepsTheMouthOverTheFaceInEverySortingMode) {
+    // The render controller turns the depths around for the front-to-back modes and leaves them
+    // equal for the modes by order; the drawer's own sort by depth must agree with both.
+    Live2DDrawer drawer(*controller);
+    const Ref<PuppetRenderController> sorting = controller->RenderController();
+    using M = PuppetSortingMode;
+    for (const M mode :
+         {M::BackToFrontZ, M::FrontToBackZ, M::BackToFrontOrder, M::FrontToBackOrder}) {
+        sorting->sortingMode = mode;
+        EXPECT_EQ(PixelOf(Draw(drawer), 16, 10), lips) << "mode " << int(mode);
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -49,6 +49,23 @@ TEST_F(NovelTest, ARefusedVariableStopsThePlayWithItsNameTypeAndValue) {
     Play("chapter", "{PlayerName = {}}");
     EXPECT_EQ(TakeErrors("设置变量PlayerName失败，值类型table"), 1);
     EXPECT_FALSE(StorlitUtil::PLAYING);
+
+    Lua("Corvane.Storlit.StorlitUtil.Play('chapter', 'start', false, nil, function() end)");
+    Step();
+    EXPECT_EQ(TakeErrors("StorlitUtil.Play needs a table of variables"), 1);
+    EXPECT_FALSE(StorlitUtil::PLAYING) << "no chapter without its variables";
+}
+
+TEST_F(NovelTest, APlayWithoutCallbackPlaysItsChapterAndReportsItsEnd) {
+    Init();
+    Lua("Corvane.Storlit.StorlitUtil.Play('chapter', 'start', false, {PlayerName = 'Ann'})");
+    Step();
+    EXPECT_TRUE(StorlitUtil::PLAYING);
+    Lua("Corvane.Storlit.StorlitUtil.ExecuteCommand('@gameMain')");
+    Step(3);
+    EXPECT_EQ(TakeErrors("StorlitUtil.Play needs a callback"), 1);
+    ASSERT_TRUE(StorlitUtil::RESULTS.has_value());
+    EXPECT_EQ(*Find(*StorlitUtil::RESULTS, std::string("PlayerName")), "Ann");
 }
 
 TEST_F(NovelTest, MistakesInAScriptNameTheScriptAndLine) {

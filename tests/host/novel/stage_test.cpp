@@ -124,6 +124,23 @@ TEST_F(StageTest, ATableFromLuaIsUsedWithoutLoadingTheTable) {
               manager.GetProvider(std::string(AR::AssignedResourceProvider::typeKey)));
 }
 
+TEST_F(StageTest, LuaMakesAndReadsTheEntriesOfATable) {
+    Lua(R"(
+        local table = ...
+        local entry = Storlit.AssignedResources.Runtime.AssignedResource.New(
+            't', 'Backgrounds/Main/t', 'Backgrounds', 'Engine.Texture', 'Assets/t.png')
+        table:AddResources(entry)
+        local kept = table:GetAssignedResourceInfos()['Backgrounds/Main/t']
+        for _, read in ipairs({entry, kept}) do
+            assert(read.Name == 't' and read.FixPath == 'Backgrounds/Main/t')
+            assert(read.PathPrefix == 'Backgrounds' and read.Type == 'Engine.Texture')
+            assert(read.Path == 'Assets/t.png')
+        end
+    )",
+        table);
+    EXPECT_EQ(table->resources.back().fixPath, "Backgrounds/Main/t");
+}
+
 TEST_F(StageTest, UnloadingATextureReleasesItAndTellsLua) {
     const Ref<Texture> texture = Texture::Create(2, 2);
     table->resources.push_back({"t", "Backgrounds/Main/t", "", "Engine.Texture", "Assets/t.png"});
