@@ -1,0 +1,28 @@
+-- One page at a time: each page is a module of Pages/ with Build(root) and, when it holds
+-- something that outlives its objects (a connection, a timer), Leave().
+Pages = {}
+
+local root
+
+function Pages.Show(name)
+    if Pages.current and Pages.current.Leave then
+        Pages.current.Leave()
+    end
+    if root then
+        Engine.Object.Destroy(root)
+    end
+    Pages.current = require("Pages." .. name)
+    root = UI.Root("Page" .. name, Pages.current.bare)
+    Pages.current.Build(root)
+    print("page " .. name)
+end
+
+-- The band at the top of every page but the title: its name and the way back.
+function Pages.Header(root, title)
+    local band = UI.Panel(root, "Header", UI.Top, Engine.Vector2.New(1920, 120),
+                          Engine.Vector2.New(0, -60), UI.colors.band)
+    UI.Label(band, "Title", title, Engine.Vector2.New(1000, 100), Engine.Vector2.New(0, 0), 52)
+    UI.Button(band, "Back", "‹ Title", Engine.Vector2.New(240, 84), Engine.Vector2.New(-780, 0),
+              UI.colors.accent, function() Pages.Show("Title") end)
+    return band
+end
