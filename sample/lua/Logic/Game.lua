@@ -14,3 +14,8 @@ function Game.OnNativeMsg(text)
         Pages.current.OnNativeMsg(text)
     end
 end
+
+-- The host calls this with a control's sound effect name at each tap of a QN.JButton, a
+-- PointerClick or a form control; the sample has no sounds, so it only notes the tap.
+function Game.ButtonClickCall(sound)
+end

@@ -30,6 +30,22 @@ function Title.Build(root)
                          Engine.Vector2.New(0, -300))
     UI.Label(card, "Summary", Title.Summary(), Engine.Vector2.New(1040, 150),
              Engine.Vector2.New(0, -30), 34)
+
+    local news = Title.News()
+    if news then
+        UI.Label(root, "News", news, Engine.Vector2.New(1600, 60), Engine.Vector2.New(0, -480),
+                 30).color = UI.colors.ink
+    end
+end
+
+-- The news that came with the last update, if the update brought the news bundle.
+function Title.News()
+    local resources = Corvane.LuaHelper.GetResManager()
+    if not resources:IsAssetExist("news", "news", "Engine.TextAsset") then
+        return nil
+    end
+    local text = resources:LoadAssetBundle("news"):LoadAsset("news", Engine.TextAsset).text
+    return (text:gsub("%s+$", ""))
 end
 
 -- What the chapter left in Chapter.results, in one or two lines.

@@ -13,7 +13,8 @@ local function Buttons(root)
     image.sprite = UI.Sprite("star")
     image.color = UI.colors.accent
     local button = object:AddComponent(QN.JButton)
-    button.DoScale = true
+    button.DoScale = true  -- it shrinks a little while pressed
+    button.DoColor = false -- and keeps its own colour
     local taps = 0
     button:SetOnClickLuaCallback(function()
         taps = taps + 1
@@ -27,8 +28,10 @@ local function Buttons(root)
 end
 
 -- A bar slider: a track, its fill and a knob, as the engine's Slider wants them.
-local function Bar(parent, told)
-    local object = UI.Node(parent, "Bar", UI.Center, V(440, 36), V(0, 70))
+local function Bar(parent)
+    local told = UI.Label(parent, "BarTold", "", V(240, 50), V(-130, 100), 28)
+    told.color = UI.colors.dim
+    local object = UI.Node(parent, "Bar", UI.Center, V(440, 36), V(0, 50))
     local _, track = UI.Panel(object, "Track", UI.Center, V(440, 20), V(0, 0),
                               Engine.Color.New(1, 1, 1, 0.15))
     local fill = UI.Node(object, "Fill", V(0, 0), V(0, 0), V(0, 0), V(0, 1))
@@ -41,14 +44,17 @@ local function Bar(parent, told)
     slider.handleRect = knob:GetComponent(Engine.RectLayout)
     slider:SetLuaCallBack(function(value)
         told.text = string.format("Bar %.0f%%", value * 100)
+        print(string.format("widgets: bar at %.2f", value))
     end)
     slider.value = 0.4
     return track
 end
 
 -- A ring slider: drag round the ring to fill it.
-local function Ring(parent, told)
-    local object = UI.Node(parent, "Ring", UI.Center, V(200, 200), V(0, -70))
+local function Ring(parent)
+    local told = UI.Label(parent, "RingTold", "", V(240, 50), V(130, 100), 28)
+    told.color = UI.colors.dim
+    local object = UI.Node(parent, "Ring", UI.Center, V(200, 200), V(0, -75))
     local back = UI.Node(object, "Back", UI.Center, V(200, 200), V(0, 0))
     local image = back:AddComponent(Engine.Image)
     image.sprite, image.color = UI.Sprite("ring"), Engine.Color.New(1, 1, 1, 0.15)
@@ -65,16 +71,15 @@ local function Ring(parent, told)
     ring.MaxValue, ring.WholeNumbers = 12, true
     ring.OnValueChanged:AddListener(function(value)
         told.text = "Ring " .. math.floor(value) .. " of 12"
+        print("widgets: ring at " .. math.floor(value))
     end)
     ring.Value = 5
 end
 
 local function Sliders(root)
     local card = UI.Card(root, "Sliders", "PeltoSlider, AnnularSlider", V(560, 380), V(0, 150))
-    local told = UI.Label(card, "Told", "", V(520, 50), V(0, 110), 28)
-    told.color = UI.colors.dim
-    Bar(card, told)
-    Ring(card, told)
+    Bar(card)
+    Ring(card)
 end
 
 local function Radar(root)
@@ -84,8 +89,9 @@ local function Radar(root)
     chart.color = Engine.Color.New(0.36, 0.70, 0.92, 0.75)
     chart.LineColor = Engine.Color.New(1, 1, 1, 0.35)
     chart.Radius = 120
+    chart.SideCount = 6
     chart:SetData({0.9, 0.6, 0.8, 0.4, 0.7, 0.5})
-    UI.Button(card, "Shuffle", "Shuffle", V(180, 64), V(190, -140), UI.colors.cool, function()
+    UI.Button(card, "Shuffle", "Shuffle", V(160, 60), V(180, -145), UI.colors.cool, function()
         local values = {}
         for i = 1, 6 do values[i] = 0.25 + math.random() * 0.75 end
         chart:SetData(values, true)
@@ -112,13 +118,16 @@ local function Gallery(root)
     view:SetActive(true)
     local names = {"Dawn", "Tea", "Market", "Rain", "Lanterns", "Night", "Stars"}
     for i, name in ipairs(names) do
-        local panel, image = UI.Panel(content, name, V(0, 0.5), V(240, 300), V(0, 0))
+        local panel, image = UI.Panel(content, name, V(0, 0.5), V(170, 280), V(0, 0))
         image.color = Engine.Color.New(0.30 + i * 0.08, 0.35, 0.75 - i * 0.06, 1)
-        UI.Label(panel, "Name", name, V(220, 60), V(0, -100), 34)
+        UI.Label(panel, "Name", name, V(160, 60), V(0, -100), 28)
     end
     gallery.ItemRender = function(index)
-        print("widgets: gallery centred on " .. names[index + 1])
+        -- With isLoop the cards repeat, so the index counts the copies too.
+        print("widgets: gallery centred on " .. names[index % #names + 1])
     end
+    gallery.isLoop = true
+    gallery.DEFAULT_CENTER_INDEX = 3
     gallery:RefreshScrollView()
 end
 
