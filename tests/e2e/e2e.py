@@ -2,8 +2,10 @@
 player's update asks, and an X server of its own for a real window."""
 import contextlib
 import os
+import struct
 import subprocess
 import sys
+import zlib
 
 scripts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 failures = []
@@ -23,6 +25,56 @@ def finish():
 
 def run(*arguments, timeout=60):
     return subprocess.run(arguments, capture_output=True, text=True, timeout=timeout)
+
+
+class Picture:
+    """An 8-bit RGB or RGBA PNG without interlace, as the player saves its screenshots; rows are
+    decoded from the top as far as a pixel asks for."""
+
+    def __init__(self, path):
+        data = open(path, "rb").read()
+        self.width, self.height, depth, kind = struct.unpack(">IIBB", data[16:26])
+        assert depth == 8 and kind in (2, 6)
+        chunks, at = b"", 8
+        while at < len(data):
+            length, name = struct.unpack(">I4s", data[at:at + 8])
+            if name == b"IDAT":
+                chunks += data[at + 8:at + 8 + length]
+            at += 12 + length
+        self.raw, self.size, self.rows = zlib.decompress(chunks), 4 if kind == 6 else 3, []
+
+    def _decode(self, row):
+        size, stride = self.size, self.width * self.size
+        while len(self.rows) <= row:
+            at = len(self.rows) * (stride + 1)
+            kind, line = self.raw[at], bytearray(self.raw[at + 1:at + 1 + stride])
+            above = self.rows[-1] if self.rows else bytearray(stride)
+            if kind == 1:
+                for i in range(size, stride):
+                    line[i] = (line[i] + line[i - size]) & 255
+            elif kind == 2:
+                line = bytearray((a + b) & 255 for a, b in zip(line, above))
+            elif kind == 3:
+                for i in range(stride):
+                    line[i] = (line[i] + ((line[i - size] if i >= size else 0) + above[i]) // 2) & 255
+            elif kind == 4:
+                for i in range(stride):
+                    a, b = (line[i - size], above[i]) if i >= size else (0, above[i])
+                    c = above[i - size] if i >= size else 0
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            self.rows.append(line)
+
+    def pixel(self, x, y):
+        """The RGB at x from the left and y from the bottom."""
+        row = self.height - 1 - y
+        self._decode(row)
+        return tuple(self.rows[row][x * self.size:x * self.size + 3])
+
+
+def pixel(path, x, y):
+    return Picture(path).pixel(x, y)
 
 
 @contextlib.contextmanager

@@ -4,45 +4,15 @@ types and drags through the event system; and the update screen asks to download
 import hashlib
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
-from e2e import check, finish, patch_service, xvfb
+from e2e import check, finish, patch_service, pixel, xvfb
 
 player, pack, project = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
-
-
-def pixel(path, x, y):
-    """The RGB of a PNG's pixel, y from the bottom, for 8-bit RGB or RGBA files without interlace."""
-    data = open(path, "rb").read()
-    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
-    assert depth == 8 and kind in (2, 6)
-    chunks, at = b"", 8
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        if name == b"IDAT":
-            chunks += data[at + 8:at + 8 + length]
-        at += 12 + length
-    raw, size = zlib.decompress(chunks), 4 if kind == 6 else 3
-    stride, rows, previous = width * size, [], bytearray(width * size)
-    for row in range(height):
-        filter_type, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - size] if i >= size else 0
-            b, c = previous[i], previous[i - size] if i >= size else 0
-            p = a + b - c
-            predictor = [0, a, b, (a + b) // 2,
-                         a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c]
-            line[i] = (line[i] + predictor[filter_type]) & 255
-        rows.append(line)
-        previous = line
-    line = rows[height - 1 - y]
-    return tuple(line[x * size:x * size + 3])
 
 
 def play(temp, package, web, *options, env=None, name="log"):

@@ -41,11 +41,14 @@ end
 -- The news that came with the last update, if the update brought the news bundle.
 function Title.News()
     local resources = Corvane.LuaHelper.GetResManager()
-    if not resources:IsAssetExist("news", "news", "Engine.TextAsset") then
+    -- The host opens only the bundles that the current file list names.
+    if not Corvane.ResourceManager.files_version_dic["news.bundle"] then
         return nil
     end
     local text = resources:LoadAssetBundle("news"):LoadAsset("news", Engine.TextAsset).text
-    return (text:gsub("%s+$", ""))
+    text = text:gsub("%s+$", "")
+    print("news: " .. text)
+    return text
 end
 
 -- What the chapter left in Chapter.results, in one or two lines.
