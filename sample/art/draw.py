@@ -1,4 +1,4 @@
-"""Draws the sample's pictures into content/art/: `python3 sample/art/draw.py`. The pictures are
+"""Draws the sample's pictures into content/art/ and content/novel/: `python3 sample/art/draw.py`. The pictures are
 plain shapes, so this file is their source; the PNGs are committed beside it for the pack tool."""
 import math
 import os
@@ -8,7 +8,7 @@ import zlib
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
 
 
-def save(name, width, height, shade):
+def save(name, width, height, shade, folder="art"):
     """Writes an RGBA PNG whose pixel (x, y), y from the top, is shade(x, y) -> (r, g, b, a) in 0..1."""
     rows = b""
     for y in range(height):
@@ -17,7 +17,7 @@ def save(name, width, height, shade):
                                 struct.pack(">I", zlib.crc32(kind + data)))
     png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    with open(os.path.join(out, name + ".png"), "wb") as file:
+    with open(os.path.join(out, "..", folder, name + ".png"), "wb") as file:
         file.write(png)
 
 
@@ -53,9 +53,8 @@ def glow(size):
     return shade
 
 
-def sky(width, height):
+def sky(width, height, top=(0.08, 0.09, 0.22), middle=(0.36, 0.22, 0.42), low=(0.98, 0.56, 0.42)):
     """Dusk: deep blue at the top to coral at the horizon, with a low sun and far hills."""
-    top, middle, low = (0.08, 0.09, 0.22), (0.36, 0.22, 0.42), (0.98, 0.56, 0.42)
     def shade(x, y):
         t = y / height
         colour = mix(top, middle, t / 0.55) if t < 0.55 else mix(middle, low, (t - 0.55) / 0.45)
@@ -115,5 +114,8 @@ if __name__ == "__main__":
     save("star", 64, 64, star(64))
     save("ring", 256, 256, ring(256, 28))
     save("dusk", 480, 270, sky(480, 270))
-    save("mia", 200, 400, person(200, 400, (0.35, 0.18, 0.12), (0.30, 0.55, 0.75)))
-    save("ren", 200, 400, person(200, 400, (0.12, 0.12, 0.16), (0.85, 0.45, 0.35)))
+    # The chapter's pictures lie in its own bundle, which the story engine loads and releases.
+    save("cafe", 480, 270, sky(480, 270, (0.05, 0.05, 0.14), (0.20, 0.14, 0.32), (0.70, 0.40, 0.36)),
+         "novel")
+    save("mia", 320, 640, person(320, 640, (0.35, 0.18, 0.12), (0.30, 0.55, 0.75)), "novel")
+    save("ren", 320, 640, person(320, 640, (0.12, 0.12, 0.16), (0.85, 0.45, 0.35)), "novel")

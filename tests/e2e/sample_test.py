@@ -30,6 +30,7 @@ expected = [
     "network: tcp: got hello 1",
     "page Native", "native: Channel: sample", "native: Game.OnNativeMsg {\"event\":\"login\"",
     "the stand-in activity takes trackEvent(sample_native_page)",
+    "page Chapter", "chapter: playing for Aiko", "chapter: Aiko had lantern soup, the letter kept",
 ]
 
 
@@ -46,10 +47,15 @@ def game_server(root):
 
 def tour(width, height, folder):
     """The tour moved to this size: what it taps is placed from the centre of a 1920 x 1080
-    area that the canvas scales to fit; its screenshots go to FOLDER."""
+    area that the canvas scales to fit, but for the pages' top band (above 960), which hangs from
+    the top edge; its screenshots go to FOLDER."""
     scale = min(width / 1920, height / 1080)
-    at = lambda x, y: (f"{round(width / 2 + (float(x) - 960) * scale)} "
-                       f"{round(height / 2 + (float(y) - 540) * scale)}")
+
+    def at(x, y):
+        x, y = float(x), float(y)
+        y = height - (1080 - y) * scale if y > 960 else height / 2 + (y - 540) * scale
+        return f"{round(width / 2 + (x - 960) * scale)} {round(y)}"
+
     lines = []
     for line in open(os.path.join(sample, "tour.txt")):
         words = line.split("#")[0].split()
@@ -77,7 +83,7 @@ def differing(first, second, y, place):
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
     missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
-                                 "network", "native", "title-after") if not os.path.exists(shot(name))]
+                                 "network", "native", "chapter", "choice", "title-after") if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
         return
@@ -104,6 +110,8 @@ def look(folder, size, place):
         changed = differing(shot("effects"), shot(name), 720, place)
         check(changed > 20, f"{size}: {name} changes only {changed} pixels of the stars' row")
     orange("network", 1500, 215, "the picture fetched over HTTP")
+    coat = at("chapter", 576, 470)
+    check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
 
 
 def play(temp, package, meta, size):

@@ -19,3 +19,6 @@ end
 -- PointerClick or a form control; the sample has no sounds, so it only notes the tap.
 function Game.ButtonClickCall(sound)
 end
+
+-- The story engine's way to the content, on Game.
+require "Logic.Novel"

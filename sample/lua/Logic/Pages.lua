@@ -17,11 +17,11 @@ function Pages.Show(name)
     print("page " .. name)
 end
 
--- The band at the top of every page but the title: its name and the way back. Like everything
--- on the pages it is placed from the centre, so that it stays inside the 1920 x 1080 area.
+-- The band at the top of every page but the title: its name and the way back. It hangs from the
+-- top edge across the whole width; everything else on the pages is placed from the centre.
 function Pages.Header(root, title)
-    local band = UI.Node(root, "Header", Engine.Vector2.New(0, 0.5), Engine.Vector2.New(0, 120),
-                         Engine.Vector2.New(0, 480), Engine.Vector2.New(1, 0.5))
+    local band = UI.Node(root, "Header", Engine.Vector2.New(0, 1), Engine.Vector2.New(0, 120),
+                         Engine.Vector2.New(0, -60), Engine.Vector2.New(1, 1))
     band:AddComponent(Engine.Image).color = UI.colors.band
     UI.Label(band, "Title", title, Engine.Vector2.New(1000, 100), Engine.Vector2.New(0, 0), 52)
     UI.Button(band, "Back", "‹ Title", Engine.Vector2.New(240, 84), Engine.Vector2.New(-780, 0),
