@@ -8,7 +8,9 @@ local Chapter = {}
 
 local V = Engine.Vector2.New
 
-local function Play(name)
+local function Play(name, page)
+    -- The chapter covers 1920 x 1080; on a wider screen the sky shows beside it, not the page.
+    for _, part in ipairs(page) do part:SetActive(false) end
     print("chapter: playing for " .. name)
     Corvane.Storlit.StorlitUtil.Play("evening", "start", false, {PlayerName = name},
                                      function(results)
@@ -20,7 +22,7 @@ local function Play(name)
 end
 
 function Chapter.Build(root)
-    Pages.Header(root, "Story")
+    local header = Pages.Header(root, "Story")
     local card = UI.Card(root, "Start", "An evening at the lantern café", V(1000, 480), V(0, 0))
     UI.Label(card, "Ask", "What should Mia call you?", V(900, 60), V(0, 110), 34)
 
@@ -32,7 +34,7 @@ function Chapter.Build(root)
 
     UI.Button(card, "Begin", "Begin", V(300, 100), V(0, -150), UI.colors.accent, function()
         local name = input.text:gsub("^%s+", ""):gsub("%s+$", "")
-        Novel.Init(function() Play(name ~= "" and name or "traveller") end)
+        Novel.Init(function() Play(name ~= "" and name or "traveller", {header, card}) end)
     end)
 end
 

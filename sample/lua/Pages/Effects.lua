@@ -62,8 +62,8 @@ end
 function Effects.Build(root)
     Engine.GraphicsSettings.renderPipelineAsset = Load("pipeline", Engine.PipelineAsset)
     local controller = Scene()
+    local panel = BlurPanel(root) -- under the header, which stays sharp
     Pages.Header(root, "Screen effects")
-    local panel = BlurPanel(root)
 
     local effects = {
         {"Flash", function() controller:DoPlayBlackEffect(1) end},
