@@ -110,7 +110,7 @@ def look(folder, size, place):
         changed = differing(shot("effects"), shot(name), 720, place)
         check(changed > 20, f"{size}: {name} changes only {changed} pixels of the stars' row")
     orange("network", 1500, 215, "the picture fetched over HTTP")
-    coat = at("chapter", 576, 470)
+    coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
 
 
