@@ -30,7 +30,8 @@ expected = [
     "network: tcp: got hello 1",
     "page Native", "native: Channel: sample", "native: Game.OnNativeMsg {\"event\":\"login\"",
     "the stand-in activity takes trackEvent(sample_native_page)",
-    "page Chapter", "chapter: playing for Aiko", "chapter: Aiko had lantern soup, the letter kept",
+    "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
+    "chapter: Aiko had lantern soup, the letter kept",
 ]
 
 
@@ -83,7 +84,7 @@ def differing(first, second, y, place):
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
     missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
-                                 "network", "native", "chapter", "choice", "title-after") if not os.path.exists(shot(name))]
+                                 "network", "native", "chapter", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
         return
@@ -112,6 +113,9 @@ def look(folder, size, place):
     orange("network", 1500, 215, "the picture fetched over HTTP")
     coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
+    orange("chapter", 1680, 390, "the control bar's Log button")
+    dimmed = at("backlog", 346, 470)
+    check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
 
 
 def play(temp, package, meta, size):

@@ -10,7 +10,7 @@ local function Where(path)
 end
 
 -- Pictures are shown as sprites; a picture file gives a texture too, so the sprite is asked for.
-local kinds = {png = Engine.Sprite}
+local kinds = {png = Engine.Sprite, template = Engine.SceneObject}
 
 function Game.HostraLoadResource(path)
     local bundle, name = Where(path)
@@ -30,4 +30,32 @@ function Novel.Init(ready)
         Novel.ready = true
         ready()
     end)
+end
+
+-- The control bar (content/novel/controlbar.template) calls this when it wakes, and its buttons
+-- call the hooks as they are set here.
+GlobalStorlitUtil = {}
+
+-- A button that shows one of the story's UIs (by its object's name) and hides it again.
+local function Toggle(name, shown)
+    return function()
+        shown = not shown
+        if shown then Engine.Story.ShowUI(name) else Engine.Story.HideUI(name) end
+        print("chapter: " .. (shown and "showed " or "hid ") .. name)
+    end
+end
+
+function GlobalStorlitUtil.OnInit(bar)
+    local panel = Corvane.Storlit.CommonControlPanel
+    local function AutoPlay()
+        Engine.Story.SetAutoPlay(not Engine.Story.GetAutoPlay())
+        print("chapter: auto-play " .. tostring(Engine.Story.GetAutoPlay()))
+    end
+    panel.ON_AUTO_BUTTON_CLICK = AutoPlay
+    panel.ON_SKIP_BUTTON_CLICK = AutoPlay -- the sample's chapter is short: skipping reads on by itself
+    panel.ON_HIDE_BUTTON_CLICK = Toggle("TextPrinter", true)
+    panel.ON_LOG_BUTTON_CLICK = Toggle("Backlog", false)
+    panel.ON_EXPAND_BUTTON_CLICK = function(object)
+        print("chapter: the bar " .. object.name)
+    end
 end
