@@ -113,7 +113,7 @@ def look(folder, size, place):
     orange("network", 1500, 215, "the picture fetched over HTTP")
     coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
-    orange("chapter", 1680, 390, "the control bar's Log button")
+    orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
     dimmed = at("backlog", 346, 470)
     check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
 

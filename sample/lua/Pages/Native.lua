@@ -43,7 +43,7 @@ function Native.Build(root)
         UI.Button(card, call[1], call[1], V(340, 110), V(-185 + column * 370, 200 - row * 140),
                   UI.colors.accent, function()
                       local ok, result = pcall(call[2])
-                      Tell(call[1] .. ": " .. tostring(result))
+                      Tell(call[1] .. ": " .. (ok and tostring(result) or "failed: " .. tostring(result)))
                   end)
     end
     local answers = UI.Card(root, "Answers", "What came back", V(860, 760), V(440, -80))

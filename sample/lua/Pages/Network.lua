@@ -1,7 +1,7 @@
 -- Talks to the sample's server over each of the host's clients: a row for each, which shows
 -- what the server answered. The server's ports come in the metadata entry SAMPLE_PORTS, which
 -- scripts/run passes on (as JSON: {"tcp": port, "ws": port, ...}).
-local Network = {}
+local Page = {}
 
 local V = Engine.Vector2.New
 local host = "127.0.0.1"
@@ -70,7 +70,7 @@ local function Binary(port)
         buffer:WriteString(text)
         network:SendMessage(buffer)
     end
-    _G.Network.listener = function(code, buffer)
+    Network.listener = function(code, buffer)
         if code == Corvane.Protocal.Connect then
             connected = true
             if waiting then Send(waiting) end
@@ -111,7 +111,7 @@ local protocols = {
     {"tcp", "TCP text"}, {"ws", "WebSocket"}, {"kcp", "KCP"}, {"binary", "Binary"}, {"http", "HTTP"},
 }
 
-function Network.Build(root)
+function Page.Build(root)
     Pages.Header(root, "Network")
     local ports = Ports()
     local senders, panels = {}, {}
@@ -142,13 +142,13 @@ function Network.Build(root)
     end
 end
 
-function Network.Leave()
+function Page.Leave()
     if clients.pump then UpdateBeat:Remove(clients.pump) end
     if clients.kcp then clients.kcp:Close() end
     if clients.tcp then clients.tcp:StopTcp() end
     if clients.ws then Engine.Object.Destroy(clients.ws) end
-    _G.Network.listener = nil
+    Network.listener = nil
     clients, rows = {}, {}
 end
 
-return Network
+return Page
