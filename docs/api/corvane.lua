@@ -8,6 +8,9 @@ Corvane.Scripts.Utility = {}
 Corvane.Storlit = {}
 Engine = {}
 QN = {}
+Storlit = {}
+Storlit.AssignedResources = {}
+Storlit.AssignedResources.Runtime = {}
 
 ---@class AnnularSlider : Engine.Selectable
 ---@field FillImage Engine.Image?
@@ -795,6 +798,55 @@ Corvane.SoundOperationType = {
     StopVoice = 16,
 }
 
+---@class Corvane.Storlit.CommonControlPanel : Engine.Behaviour
+---@field ON_SKIP_BUTTON_CLICK function?
+---@field ON_AUTO_BUTTON_CLICK function?
+---@field ON_SETTING_BUTTON_CLICK function?
+---@field ON_HIDE_BUTTON_CLICK function?
+---@field ON_LOG_BUTTON_CLICK function?
+---@field ON_EXPAND_BUTTON_CLICK function?
+---@field skipButton Engine.Button?
+---@field autoButton Engine.Button?
+---@field autoOff Engine.SceneObject?
+---@field autoOn Engine.SceneObject?
+---@field hideButton Engine.Button?
+---@field logButton Engine.Button?
+---@field expandButton Engine.Button?
+Corvane.Storlit.CommonControlPanel = {}
+
+---@class Corvane.Storlit.CommonSkipPanel : Engine.Behaviour
+---@field ON_CANCEL_BUTTON_CLICK function?
+---@field ON_CONFIRM_BUTTON_CLICK function?
+---@field cancelButton Engine.Button?
+---@field confirmButton Engine.Button?
+Corvane.Storlit.CommonSkipPanel = {}
+
+---@class Corvane.Storlit.CommonStorlitLuaUI : Engine.Story.CustomUI
+---@field AWAKE_FUNCTIONS table<string, function?>
+---@field VISIBLE_FUNCTIONS table<string, function?>
+---@field NO_VISIBLE_FUNCTIONS table<string, function?>
+---@field typeName string
+Corvane.Storlit.CommonStorlitLuaUI = {}
+
+---@class Corvane.Storlit.CustomBacklogMessage : Engine.Story.BacklogMessageView
+Corvane.Storlit.CustomBacklogMessage = {}
+
+---@class Corvane.Storlit.CustomLoadingPanel : Engine.Story.CustomUI
+---@field background Engine.SceneObject?
+Corvane.Storlit.CustomLoadingPanel = {}
+
+---@class Corvane.Storlit.InputPlayerNameUI : Engine.Behaviour
+---@field PARENT Engine.Transform?
+---@field ON_CONFIRM_BUTTON_CLICK function?
+---@field confirmButton QN.JButton?
+Corvane.Storlit.InputPlayerNameUI = {}
+
+---@class Corvane.Storlit.InputRestaurantNameUI : Engine.Behaviour
+---@field PARENT Engine.Transform?
+---@field ON_CONFIRM_BUTTON_CLICK function?
+---@field confirmButton QN.JButton?
+Corvane.Storlit.InputRestaurantNameUI = {}
+
 ---@class Corvane.Storlit.Live2DController : Engine.Behaviour
 ---@field Model Engine.PuppetModel? read-only
 ---@field RenderController Engine.PuppetRenderController? read-only
@@ -811,6 +863,63 @@ function Corvane.Storlit.Live2DController:SetLookDirection(direction) end
 
 ---@param value boolean
 function Corvane.Storlit.Live2DController:SetIsSpeaking(value) end
+
+---@class Corvane.Storlit.LockResolutionUI : Engine.Story.CustomUI
+---@field container Engine.RectLayout?
+---@field center Engine.RectLayout?
+---@field parent Engine.RectLayout?
+---@field barTemplate Engine.RectLayout?
+---@field cacheResolution Engine.Vector2
+---@field initialized boolean
+Corvane.Storlit.LockResolutionUI = {}
+
+---@class Corvane.Storlit.SelectGenderUI : Engine.Behaviour
+---@field PARENT Engine.Transform?
+---@field ON_CONFIRM_BUTTON_CLICK function?
+---@field confirmButton QN.JButton?
+Corvane.Storlit.SelectGenderUI = {}
+
+---@class Corvane.Storlit.StartMailUI : Engine.Behaviour
+---@field PARENT Engine.Transform?
+---@field ON_CONFIRM_BUTTON_CLICK function?
+---@field confirmButton QN.JButton?
+Corvane.Storlit.StartMailUI = {}
+
+---@class Corvane.Storlit.StorlitUtil
+---@field OVERLAY boolean
+---@field PLAYING boolean
+---@field AUTOPLAY boolean
+---@field RESULTS table<string, string>?
+Corvane.Storlit.StorlitUtil = {}
+
+---@param callback function?
+function Corvane.Storlit.StorlitUtil.Init(callback) end
+
+---@param callback function?
+---@return Engine.Task
+function Corvane.Storlit.StorlitUtil.InitAsync(callback) end
+
+---@param scriptName string
+---@param labelName string
+---@param overlay boolean
+---@param data table?
+---@param callback function?
+function Corvane.Storlit.StorlitUtil.Play(scriptName, labelName, overlay, data, callback) end
+
+---@param text string
+function Corvane.Storlit.StorlitUtil.ExecuteCommand(text) end
+
+---@class Corvane.Storlit.SwitchToGameMainMode : Engine.Story.Command
+Corvane.Storlit.SwitchToGameMainMode = {}
+
+---@return Corvane.Storlit.SwitchToGameMainMode?
+function Corvane.Storlit.SwitchToGameMainMode.Create() end
+
+---@return Engine.Task
+function Corvane.Storlit.SwitchToGameMainMode:ExecuteAsync() end
+
+---@class Corvane.Storlit.SwitchToNovelMode : Engine.Story.Command
+Corvane.Storlit.SwitchToNovelMode = {}
 
 ---@class Corvane.TcpSocketDelegate : Corvane.TextClient
 Corvane.TcpSocketDelegate = {}
@@ -2683,6 +2792,124 @@ function Engine.Sprite.Create(texture, rect, pivot, pixelsPerUnit, border) end
 ---@field flipY boolean
 Engine.SpriteRenderer = {}
 
+---@class Engine.Story
+---@field initialized boolean read-only
+Engine.Story = {}
+
+---@param name string
+---@return any
+function Engine.Story.GetVariable(name) end
+
+---@param name string
+---@param value any
+function Engine.Story.SetVariable(name, value) end
+
+---@param name string
+function Engine.Story.ShowUI(name) end
+
+---@param name string
+function Engine.Story.HideUI(name) end
+
+---@return boolean
+function Engine.Story.GetAutoPlay() end
+
+---@param on boolean
+function Engine.Story.SetAutoPlay(on) end
+
+---@class Engine.Story.Actor : Engine.Behaviour
+---@field id string read-only
+---@field appearance string read-only
+---@field visible boolean read-only
+Engine.Story.Actor = {}
+
+---@class Engine.Story.ActorsConfiguration : Engine.Story.Configuration
+---@field pathPrefix string
+---@field implementation string
+---@field fadeTime number
+Engine.Story.ActorsConfiguration = {}
+
+---@class Engine.Story.AudioConfiguration : Engine.Story.Configuration
+---@field pathPrefix string
+---@field musicVolume number
+---@field soundVolume number
+Engine.Story.AudioConfiguration = {}
+
+---@class Engine.Story.BackgroundActor : Engine.Story.Actor
+Engine.Story.BackgroundActor = {}
+
+---@class Engine.Story.BackgroundsConfiguration : Engine.Story.ActorsConfiguration
+Engine.Story.BackgroundsConfiguration = {}
+
+---@class Engine.Story.BacklogMessageView : Engine.Behaviour
+---@field messageText Engine.Text?
+---@field authorText Engine.Text?
+---@field message string read-only
+---@field author string read-only
+Engine.Story.BacklogMessageView = {}
+
+---@class Engine.Story.BacklogUI : Engine.Story.CustomUI
+Engine.Story.BacklogUI = {}
+
+---@class Engine.Story.CharacterActor : Engine.Story.Actor
+Engine.Story.CharacterActor = {}
+
+---@class Engine.Story.CharactersConfiguration : Engine.Story.ActorsConfiguration
+Engine.Story.CharactersConfiguration = {}
+
+---@class Engine.Story.ChoiceUI : Engine.Story.CustomUI
+Engine.Story.ChoiceUI = {}
+
+---@class Engine.Story.Command : Engine.Object
+Engine.Story.Command = {}
+
+---@class Engine.Story.Configuration : Engine.Asset
+Engine.Story.Configuration = {}
+
+---@class Engine.Story.ContinueInputUI : Engine.Story.CustomUI
+Engine.Story.ContinueInputUI = {}
+
+---@class Engine.Story.CustomUI : Engine.Behaviour
+---@field fadeTime number
+---@field visibleOnAwake boolean
+---@field visible boolean read-only
+Engine.Story.CustomUI = {}
+
+function Engine.Story.CustomUI:Show() end
+
+function Engine.Story.CustomUI:Hide() end
+
+---@class Engine.Story.EngineConfiguration : Engine.Story.Configuration
+---@field objectsLayer integer
+---@field referenceResolution Engine.Vector2
+---@field sortingOrder integer
+Engine.Story.EngineConfiguration = {}
+
+---@class Engine.Story.ResourceProviderConfiguration : Engine.Story.Configuration
+---@field providers (string)[]
+Engine.Story.ResourceProviderConfiguration = {}
+
+---@class Engine.Story.ScriptsConfiguration : Engine.Story.Configuration
+---@field pathPrefix string
+Engine.Story.ScriptsConfiguration = {}
+
+---@class Engine.Story.StateConfiguration : Engine.Story.Configuration
+---@field initialVariables table<string, string>
+Engine.Story.StateConfiguration = {}
+
+---@class Engine.Story.TextPrinterConfiguration : Engine.Story.Configuration
+---@field revealSpeed number
+---@field autoDelay number
+Engine.Story.TextPrinterConfiguration = {}
+
+---@class Engine.Story.TextPrinterUI : Engine.Story.CustomUI
+Engine.Story.TextPrinterUI = {}
+
+---@class Engine.Story.UIConfiguration : Engine.Story.Configuration
+---@field uis (string)[]
+---@field backlogMessage string
+---@field fadeTime number
+Engine.Story.UIConfiguration = {}
+
 ---@class Engine.TableView : Engine.Behaviour
 ---@field keepClickEvenIfBeginDrag boolean
 ---@field cellCount integer read-only
@@ -3090,6 +3317,11 @@ GlassBreak = {}
 ---@return Engine.Task
 function GlassBreak:ResetAllMaterial() end
 
+---@class HitRayTest : Engine.Behaviour
+---@field mcamera Engine.Object?
+---@field test_go Engine.SceneObject?
+HitRayTest = {}
+
 ---@class HotUpdateUI : Engine.Behaviour
 HotUpdateUI = {}
 
@@ -3457,6 +3689,40 @@ function ShakeCamera:shake(shakeLevel, setShakeTime, shakeFps) end
 
 ---@class SlidingSelect : Engine.Behaviour
 SlidingSelect = {}
+
+---@class Storlit.AssignedResources.Runtime.AssignedResource
+---@field name string
+---@field fixPath string
+---@field pathPrefix string
+---@field type string
+---@field path string
+Storlit.AssignedResources.Runtime.AssignedResource = {}
+
+---@param name string
+---@param fixPath string
+---@param pathPrefix string
+---@param type string
+---@param path string
+---@return Storlit.AssignedResources.Runtime.AssignedResource
+function Storlit.AssignedResources.Runtime.AssignedResource.New(name, fixPath, pathPrefix, type, path) end
+
+---@class Storlit.AssignedResources.Runtime.AssignedResources : Engine.Asset
+---@field GAME_FRAMEWORK_RESOURCES_PATH string "Assets/GameMain/ModuleResources/AssignedResources.asset"
+---@field Instance Storlit.AssignedResources.Runtime.AssignedResources?
+---@field resources (Storlit.AssignedResources.Runtime.AssignedResource)[]
+Storlit.AssignedResources.Runtime.AssignedResources = {}
+
+---@return Storlit.AssignedResources.Runtime.AssignedResources?
+function Storlit.AssignedResources.Runtime.AssignedResources.GetResourcesInfo() end
+
+---@return Storlit.AssignedResources.Runtime.AssignedResources?
+function Storlit.AssignedResources.Runtime.AssignedResources.GetAssignedResourcesInfo() end
+
+---@return table<string, Storlit.AssignedResources.Runtime.AssignedResource>
+function Storlit.AssignedResources.Runtime.AssignedResources:GetAssignedResourceInfos() end
+
+---@param resource Storlit.AssignedResources.Runtime.AssignedResource
+function Storlit.AssignedResources.Runtime.AssignedResources:AddResources(resource) end
 
 ---@class SuperBlurBGImage : Engine.Behaviour
 ---@field downsample integer
