@@ -31,7 +31,7 @@ expected = [
     "page Native", "native: Channel: sample", "native: Game.OnNativeMsg {\"event\":\"login\"",
     "the stand-in activity takes trackEvent(sample_native_page)",
     "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
-    "chapter: Aiko had lantern soup, the letter kept",
+    "chapter: Ms.", "chapter: Ms. Aiko had lantern soup, the letter kept",
 ]
 
 
@@ -84,7 +84,7 @@ def differing(first, second, y, place):
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
     missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
-                                 "network", "native", "chapter", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
+                                 "network", "native", "chapter", "panel", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
         return
@@ -114,6 +114,7 @@ def look(folder, size, place):
     coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
     orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
+    orange("panel", 960, 520, "the panel's confirm button")
     dimmed = at("backlog", 346, 470)
     check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
 

@@ -21,11 +21,32 @@ end
 function Game.HostraUnLoadResource(path)
 end
 
+-- The panel of content/novel/genderpanel.template, which the chapter shows with @panel: its
+-- options pick how Mia addresses the player, and its confirm button hands that to the chapter as
+-- the variable Title. The hooks are set before the story engine makes its UIs, when they wake.
+local function GenderPanel()
+    local title = "Mx."
+    Corvane.Storlit.CommonStorlitLuaUI.AWAKE_FUNCTIONS = {Gender = function(panel)
+        for _, option in ipairs({"Ms.", "Mr.", "Mx."}) do
+            local button = panel.transform:Find(option)
+            button:GetComponent(Engine.Button).onClick:AddListener(function()
+                title = option
+                print("chapter: " .. option)
+            end)
+        end
+    end}
+    Corvane.Storlit.SelectGenderUI.ON_CONFIRM_BUTTON_CLICK = function()
+        Engine.Story.SetVariable("Title", title)
+        Engine.Story.HideUI("GenderPanel")
+    end
+end
+
 -- Starts the story engine once; `ready` is called when it may play.
 function Novel.Init(ready)
     if Novel.ready then
         return ready()
     end
+    GenderPanel()
     Corvane.Storlit.StorlitUtil.Init(function()
         Novel.ready = true
         ready()

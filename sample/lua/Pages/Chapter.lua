@@ -15,8 +15,9 @@ local function Play(name, page)
     Corvane.Storlit.StorlitUtil.Play("evening", "start", false, {PlayerName = name},
                                      function(results)
                                          Chapter.results = results
-                                         print(string.format("chapter: %s had %s, the letter %s",
-                                               results.PlayerName, results.Dish, results.Letter))
+                                         print(string.format("chapter: %s %s had %s, the letter %s",
+                                               results.Title, results.PlayerName, results.Dish,
+                                               results.Letter))
                                          Pages.Show("Title")
                                      end)
 end
