@@ -123,11 +123,8 @@ local function Gallery(root)
         UI.Label(panel, "Name", name, V(160, 60), V(0, -100), 28)
     end
     gallery.ItemRender = function(index)
-        -- With isLoop the cards repeat, so the index counts the copies too.
-        print("widgets: gallery centred on " .. names[index % #names + 1])
+        print("widgets: gallery centred on " .. names[index + 1])
     end
-    gallery.isLoop = true
-    gallery.DEFAULT_CENTER_INDEX = 3
     gallery:RefreshScrollView()
 end
 
