@@ -8,7 +8,7 @@ local lines, told = {}, nil
 
 local function Tell(text)
     table.insert(lines, 1, text)
-    lines[9] = nil
+    lines[10] = nil -- the last nine answers
     told.text = table.concat(lines, "\n")
     print("native: " .. text)
 end
