@@ -1,6 +1,9 @@
--- The sample's entry: the host runs this file, then calls Main, once its content is up to date.
-require "Logic.Screen"
+-- The sample's entry: the host runs this file once the content is up to date, then calls Main.
+require "Logic.UI"
+require "Logic.Pages"
+require "Logic.Network"
 
 function Main()
-    print("主程序启动 " .. Corvane.Util.GetRunningPlatform() .. " " .. Engine.Application.version)
+    print("sample started on " .. Corvane.Util.GetRunningPlatform() .. ", version " ..
+          Engine.Application.version)
 end

@@ -31,39 +31,60 @@ def run(*arguments, timeout=60):
     return subprocess.run(arguments, capture_output=True, text=True, timeout=timeout)
 
 
+class Picture:
+    """An 8-bit RGB or RGBA PNG without interlace, as the player saves its screenshots; rows are
+    decoded from the top as far as a pixel asks for."""
+
+    def __init__(self, path):
+        data = open(path, "rb").read()
+        self.width, self.height, depth, kind = struct.unpack(">IIBB", data[16:26])
+        assert depth == 8 and kind in (2, 6)
+        chunks, at = b"", 8
+        while at < len(data):
+            length, name = struct.unpack(">I4s", data[at:at + 8])
+            if name == b"IDAT":
+                chunks += data[at + 8:at + 8 + length]
+            at += 12 + length
+        self.raw, self.size, self.rows = zlib.decompress(chunks), 4 if kind == 6 else 3, []
+
+    def _decode(self, row):
+        size, stride = self.size, self.width * self.size
+        while len(self.rows) <= row:
+            at = len(self.rows) * (stride + 1)
+            kind, line = self.raw[at], bytearray(self.raw[at + 1:at + 1 + stride])
+            above = self.rows[-1] if self.rows else bytearray(stride)
+            if kind == 1:
+                for i in range(size, stride):
+                    line[i] = (line[i] + line[i - size]) & 255
+            elif kind == 2:
+                line = bytearray((a + b) & 255 for a, b in zip(line, above))
+            elif kind == 3:
+                for i in range(stride):
+                    line[i] = (line[i] + ((line[i - size] if i >= size else 0) + above[i]) // 2) & 255
+            elif kind == 4:
+                for i in range(stride):
+                    a, b = (line[i - size], above[i]) if i >= size else (0, above[i])
+                    c = above[i - size] if i >= size else 0
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            self.rows.append(line)
+
+    def pixel(self, x, y):
+        """The RGB at x from the left and y from the bottom."""
+        row = self.height - 1 - y
+        self._decode(row)
+        return tuple(self.rows[row][x * self.size:x * self.size + 3])
+
+
 @functools.lru_cache(maxsize=8)
-def _decoded(path, modified):
-    """The rows of an 8-bit RGB or RGBA PNG without interlace, top first, and its bytes a pixel."""
-    data = open(path, "rb").read()
-    width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
-    assert depth == 8 and kind in (2, 6)
-    chunks, at = b"", 8
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        if name == b"IDAT":
-            chunks += data[at + 8:at + 8 + length]
-        at += 12 + length
-    raw, size = zlib.decompress(chunks), 4 if kind == 6 else 3
-    stride, rows, previous = width * size, [], bytearray(width * size)
-    for row in range(height):
-        filter_type, line = raw[row * (stride + 1)], bytearray(raw[row * (stride + 1) + 1:(row + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - size] if i >= size else 0
-            b, c = previous[i], previous[i - size] if i >= size else 0
-            p = a + b - c
-            predictor = [0, a, b, (a + b) // 2,
-                         a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c]
-            line[i] = (line[i] + predictor[filter_type]) & 255
-        rows.append(line)
-        previous = line
-    return rows, size
+def _picture(path, modified):
+    return Picture(path)
 
 
 def pixel(path, x, y):
-    """The RGB of a PNG's pixel, y from the bottom; a file is decoded once while it is unchanged."""
-    rows, size = _decoded(path, os.path.getmtime(path))
-    line = rows[len(rows) - 1 - y]
-    return tuple(line[x * size:x * size + 3])
+    """The RGB of a PNG's pixel, y from the bottom; a file is read once while it is unchanged."""
+    return _picture(path, os.path.getmtime(path)).pixel(x, y)
 
 
 @contextlib.contextmanager

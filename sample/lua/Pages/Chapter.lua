@@ -1,0 +1,42 @@
+-- The story page: the player gives a name, then the chapter "evening" plays over the page. When it
+-- ends, its variables stay in Chapter.results and the title screen tells what was decided.
+--
+-- The characters are picture actors for now. Animated ones take the same place: a puppet or
+-- skeleton model under Characters/NAME in content/novel/AssignedResources.asset, and the
+-- implementation in content/novel/CharactersConfiguration.asset.
+local Chapter = {}
+
+local V = Engine.Vector2.New
+
+local function Play(name, page)
+    -- The chapter covers 1920 x 1080; on a wider screen the sky shows beside it, not the page.
+    for _, part in ipairs(page) do part:SetActive(false) end
+    print("chapter: playing for " .. name)
+    Corvane.Storlit.StorlitUtil.Play("evening", "start", false, {PlayerName = name},
+                                     function(results)
+                                         Chapter.results = results
+                                         print(string.format("chapter: %s %s had %s, the letter %s",
+                                               results.Title, results.PlayerName, results.Dish,
+                                               results.Letter))
+                                         Pages.Show("Title")
+                                     end)
+end
+
+function Chapter.Build(root)
+    local header = Pages.Header(root, "Story")
+    local card = UI.Card(root, "Start", "An evening at the lantern café", V(1000, 480), V(0, 0))
+    UI.Label(card, "Ask", "What should Mia call you?", V(900, 60), V(0, 110), 34)
+
+    local field = UI.Panel(card, "Name", UI.Center, V(600, 90), V(0, 10), UI.colors.ink)
+    local text = UI.Label(field, "Text", "", V(560, 80), V(0, 0), 38)
+    text.color = Engine.Color.New(0.10, 0.08, 0.16, 1)
+    local input = field:AddComponent(Engine.InputField)
+    input.textComponent = text
+
+    UI.Button(card, "Begin", "Begin", V(300, 100), V(0, -150), UI.colors.accent, function()
+        local name = input.text:gsub("^%s+", ""):gsub("%s+$", "")
+        Novel.Init(function() Play(name ~= "" and name or "traveller", {header, card}) end)
+    end)
+end
+
+return Chapter

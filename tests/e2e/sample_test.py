@@ -1,0 +1,169 @@
+"""The sample game end to end: its tour in the real player at 4:3, 16:9 and 20:9, through a real
+update and against the sample's own server. Every page must log what it did, show it on screen,
+and log no error.
+
+usage: sample_test.py PLAYER PACK SAMPLE [SHOTS] [WIDTHxHEIGHT...]
+SHOTS, when given, receives the screenshots, named PAGE-WIDTHxHEIGHT.png."""
+import contextlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from e2e import Picture, check, finish, patch_service
+
+player, pack, sample = sys.argv[1:4]
+shots = sys.argv[4] if len(sys.argv) > 4 else None
+sizes = [tuple(map(int, size.split("x"))) for size in sys.argv[5:]] or [(1440, 1080), (1920, 1080),
+                                                                          (2400, 1080)]
+
+# What the pages log as the tour goes through them.
+expected = [
+    "news: Tonight at the café",  # the update brought the news bundle
+    "page Widgets", "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
+    "widgets: radar shuffled", "widgets: gallery centred on Dawn",
+    "page Effects", "effects: Flash", "effects: Radial blur", "effects: Shake", "effects: Blur behind",
+    "page Network", "network: tcp: got hello from tcp", "network: ws: got hello from ws",
+    "network: ws (gzip): got hello from ws", "network: kcp: got hello from kcp",
+    "network: binary: got hello from binary (message 1)", "network: http: got hello from http",
+    "network: tcp: got hello 1",
+    "page Native", "native: Channel: sample", "native: Game.OnNativeMsg {\"event\":\"login\"",
+    "the stand-in activity takes trackEvent(sample_native_page)",
+    "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
+    "chapter: Ms.", "chapter: Ms. Aiko had lantern soup, the letter kept",
+]
+
+
+@contextlib.contextmanager
+def game_server(root):
+    server = subprocess.Popen([sys.executable, os.path.join(root, "server", "sample_server.py"), "300"],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        yield "SAMPLE_PORTS=" + server.stdout.readline().strip()
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+
+
+def tour(width, height, folder):
+    """The tour moved to this size: what it taps is placed from the centre of a 1920 x 1080
+    area that the canvas scales to fit, but for the pages' top band (above 960), which hangs from
+    the top edge; its screenshots go to FOLDER."""
+    scale = min(width / 1920, height / 1080)
+
+    def at(x, y):
+        x, y = float(x), float(y)
+        y = height - (1080 - y) * scale if y > 960 else height / 2 + (y - 540) * scale
+        return f"{round(width / 2 + (x - 960) * scale)} {round(y)}"
+
+    lines = []
+    for line in open(os.path.join(sample, "tour.txt")):
+        words = line.split("#")[0].split()
+        if line.startswith("screenshot "):
+            line = "screenshot " + os.path.join(folder, os.path.basename(line.split()[1]))
+        elif words and words[0] == "tap":
+            line = "tap " + at(*words[1:3])
+        elif words and words[0] == "drag":
+            line = f"drag {at(*words[1:3])} {at(*words[3:5])} {words[5]}"
+        lines.append(line.rstrip("\n"))
+    path = os.path.join(folder, "tour.txt")
+    with open(path, "w") as out:
+        out.write("\n".join(lines) + "\n")
+    return path, lambda x, y: tuple(map(int, at(x, y).split()))
+
+
+def differing(first, second, y, place):
+    """How many pixels of the row at 1920 x 1080's height y differ clearly between two shots."""
+    a, b = Picture(first), Picture(second)
+    row = place(0, y)[1]
+    return sum(max(abs(p - q) for p, q in zip(a.pixel(x, row), b.pixel(x, row))) > 24
+               for x in range(0, a.width, 4))
+
+
+def look(folder, size, place):
+    shot = lambda name: os.path.join(folder, name + ".png")
+    missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
+                                 "network", "native", "chapter", "panel", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
+    check(not missing, f"{size}: no screenshots {missing}")
+    if missing:
+        return
+    pictures = {}
+    def at(name, x, y):
+        """The RGB of a shot at a point of the 1920 x 1080 area."""
+        if name not in pictures:
+            pictures[name] = Picture(shot(name))
+        return pictures[name].pixel(*place(x, y))
+
+    def orange(name, x, y, what):
+        r, g, b = at(name, x, y)
+        check(r > 200 and 120 < g < 200 and b < 130, f"{size}: {what} is orange, not {(r, g, b)}")
+
+    orange("update", 1160, 370, "the update's confirm button")
+    orange("title", 280, 530, "the title's Story button")
+    orange("widgets", 1048, 615, "the ring slider's fill")
+    radar = at("widgets", 1600, 680)
+    check(radar[2] > radar[0] + 40, f"{size}: the radar chart is blue, not {radar}")
+    black, before = at("flash", 200, 700), at("effects", 200, 700)
+    check(max(black) < 10 < max(before), f"{size}: the flash turns the sky {before} black: {black}")
+    # The stars' row: the radial blur and the blurred backdrop both soften their edges.
+    for name in ("radial", "blur"):
+        changed = differing(shot("effects"), shot(name), 720, place)
+        check(changed > 20, f"{size}: {name} changes only {changed} pixels of the stars' row")
+    orange("network", 1500, 215, "the picture fetched over HTTP")
+    coat = at("chapter", 346, 470)
+    check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
+    orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
+    orange("panel", 960, 520, "the panel's confirm button")
+    dimmed = at("backlog", 346, 470)
+    check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
+
+
+def play(temp, package, meta, size):
+    width, height = size
+    name = f"{width}x{height}"
+    folder = os.path.join(temp, name)
+    os.makedirs(folder)
+    steps, place = tour(width, height, folder)
+    log_path = os.path.join(folder, "log")
+    with open(log_path, "w") as log:
+        game = subprocess.Popen([player, "--package", package, "--data", os.path.join(folder, "data"),
+                                 *sum((["--meta", entry] for entry in meta), []), "--headless",
+                                 "--size", name, "--replay", steps], stderr=log)
+    return game, log_path, folder, place
+
+
+with tempfile.TemporaryDirectory() as temp:
+    # The package is the sample; the patch is the sample with sample/patch laid over it.
+    patched = os.path.join(temp, "next")
+    shutil.copytree(sample, patched)
+    shutil.copytree(os.path.join(sample, "patch", "content"), os.path.join(patched, "content"),
+                    dirs_exist_ok=True)
+    for project, out in ((sample, "package"), (patched, "patched")):
+        packed = subprocess.run([pack, project, os.path.join(temp, out)], capture_output=True,
+                                text=True, timeout=60)
+        check(packed.returncode == 0, f"pack {project}: {packed.stderr}")
+    with patch_service(os.path.join(temp, "patched", "patch", "Android")) as web, \
+            game_server(sample) as ports:
+        games = [(size, *play(temp, os.path.join(temp, "package", "game.zip"), [web, ports], size))
+                 for size in sizes]
+        for size, game, log_path, folder, place in games:
+            try:
+                status = game.wait(timeout=240)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                status = "timed out"
+            log = open(log_path).read()
+            check(status == 0, f"{size}: the tour ended with {status}:\n{log}")
+            check("[error]" not in log, f"{size}: errors in the log:\n{log}")
+            for line in expected:
+                check(line in log, f"{size}: the log lacks {line!r}")
+            look(folder, size, place)
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                for picture in os.listdir(folder):
+                    if picture.endswith(".png"):
+                        shutil.copy(os.path.join(folder, picture),
+                                    os.path.join(shots, f"{picture[:-4]}-{size[0]}x{size[1]}.png"))
+
+finish()
