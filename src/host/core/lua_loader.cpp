@@ -21,6 +21,16 @@ std::string WithExtension(const std::string& name) {
     return Engine::WithSuffix(name, extension);
 }
 
+/// A packed script's text. Base64 is ASCII, so only a UTF-16 file needs decoding as text: UTF-8
+/// that is not valid could not decrypt either way.
+std::string ReadSealed(const std::string& path) {
+    std::string bytes = Engine::Files::Read(path);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return Engine::Files::ReadText(path);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 LuaLoader::LuaLoader() : beZip(AppConst::LuaBundleMode) {}
@@ -63,7 +73,7 @@ std::string LuaLoader::ReadPackaged(const std::string& fileName) const {
 std::string LuaLoader::ReadFile(const std::string& fileName) const {
     const bool web = Engine::Launch::Current().platform == Engine::Platform::Web;
     const std::optional<std::string> path = web ? std::nullopt : FindFile(fileName);
-    const std::string text = path ? Engine::Files::ReadText(*path) : ReadPackaged(fileName);
+    const std::string text = path ? ReadSealed(*path) : ReadPackaged(fileName);
     const std::string where = path.value_or("the package's lua/" + WithExtension(fileName));
     if (std::optional<std::string> source =
             CryptClass::TryDecryptDES(text, CryptClass::EncryptKey())) {
