@@ -1008,6 +1008,18 @@ function Corvane.TimerManager:StartTimer(value) end
 
 function Corvane.TimerManager:StopTimer() end
 
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:AddTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:RemoveTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:StopTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:ResumeTimerEvent(info) end
+
 ---@class Corvane.Util
 ---@field patten (string)[]
 ---@field DataPath string read-only

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/naming.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -9,8 +10,11 @@
 #include "engine/device/package.h"
 #include "engine/device/platform.h"
 #include "host/content/provider_service.h"
+#include "host/content/resource_manager.h"
 #include "host/core/app_const.h"
 #include "host/core/crypt_class.h"
+#include "host/core/facade.h"
+#include "host/luautil/util.h"
 
 namespace Corvane {
 namespace {
@@ -27,6 +31,26 @@ LuaLoader::LuaLoader() : beZip(AppConst::LuaBundleMode) {}
 
 void LuaLoader::AddSearchPattern(const std::string& pattern) {
     if (std::ranges::find(patterns, pattern) == patterns.end()) patterns.push_back(pattern);
+}
+
+void LuaLoader::AddBundle(const std::string& bundleName) {
+    const std::string path = Util::DataPath() + Engine::ToLower(bundleName);
+    if (!Engine::Files::IsFile(path)) return;
+    Engine::Ref<Engine::Bundle> bundle =
+        Engine::Bundle::FromBytes(Engine::Files::Read(path), Engine::ToLower(bundleName));
+    if (!bundle) return;
+    std::string name = Engine::ToLower(bundleName);
+    if (name.starts_with("lua/")) name.erase(0, 4);
+    if (const std::string_view suffix = Engine::BundleNaming::Suffix(); name.ends_with(suffix)) {
+        name.resize(name.size() - suffix.size());
+    }
+    bundles[name] = std::move(bundle);
+}
+
+ResourceManager* LuaLoader::resMgr() {
+    if (!m_resMgr)
+        m_resMgr = AppFacade::GetManager<ResourceManager>(std::string(ManagerName::Resource));
+    return m_resMgr.Get();
 }
 
 std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) const {

@@ -24,7 +24,12 @@ void DeclareManagers(Engine::Declarations& types) {
     types.Class<TimerManager, Manager>("Corvane.TimerManager")
         .Property<&TimerManager::Interval, &TimerManager::SetInterval>("Interval")
         .Method<&TimerManager::StartTimer>("StartTimer(value)")
-        .Method<&TimerManager::StopTimer>("StopTimer");
+        .Method<&TimerManager::StopTimer>("StopTimer")
+        .Method<&TimerManager::AddTimerEvent>("AddTimerEvent(info)")
+        .Method<&TimerManager::RemoveTimerEvent>("RemoveTimerEvent(info)")
+        .Method<&TimerManager::StopTimerEvent>("StopTimerEvent(info)")
+        .Method<&TimerManager::ResumeTimerEvent>("ResumeTimerEvent(info)");
+    types.Class<TimerInfo>("Corvane.TimerInfo").Hidden();
 
     types.Class<SoundManager, Manager>("Corvane.SoundManager")
         .Method<&SoundManager::LoadAudioClip>("LoadAudioClip(path)")
