@@ -294,7 +294,7 @@ function Corvane.LuaDelegateBehavior:OnAnimEvent(eventname) end
 ---@param pos Engine.Vector2
 ---@param cam Engine.Object?
 ---@return Engine.Vector2
-function Corvane.LuaDelegateBehavior.ScreenPointToUIPoint(rect, pos, cam) end
+function Corvane.LuaDelegateBehavior:ScreenPointToUIPoint(rect, pos, cam) end
 
 ---@class Corvane.LuaHelper
 Corvane.LuaHelper = {}
@@ -446,7 +446,6 @@ function Corvane.NetworkManager:SendConnect() end
 function Corvane.NetworkManager:SendMessage(buffer) end
 
 ---@class Corvane.PanelManager : Manager
----@field Parent Engine.Transform read-only
 Corvane.PanelManager = {}
 
 ---@param name string
@@ -1202,6 +1201,7 @@ function Corvane.Util.CreatePrefabWithEditorEnv(path) end
 ---@param bundle string
 ---@param name string
 ---@return any
+---@overload fun(sprite: Engine.Sprite?): Engine.Sprite?
 function Corvane.Util.LoadSprite(bundle, name) end
 
 function Corvane.Util.ClearMemory() end

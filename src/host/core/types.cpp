@@ -39,7 +39,6 @@ void DeclareManagers(Engine::Declarations& types) {
         .Method<&SoundManager::Play>("Play(clip, position)");
 
     types.Class<PanelManager, Manager>("Corvane.PanelManager")
-        .Property<&PanelManager::Parent>("Parent")
         .Method<&PanelManager::CreatePanel>("CreatePanel(name, func)")
         .Method<&PanelManager::ClosePanel>("ClosePanel(name)");
 

@@ -191,6 +191,7 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
         a = child(root, 'a'); b = child(a, 'b'); deep = child(b, 'target')
         other = child(root, 'other'); child(other, 'target')
         for i = 1, 5 do child(other, 'extra') end
+        sprite = Engine.Sprite.Create(Engine.Texture.New(4, 4))
     )");
     for (const char* claim : {
              "Util.Child(root, 'a/b') == b and Util.Child(root.transform, 'nope') == nil",
@@ -198,6 +199,7 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
              "Util.FindChild(root.transform, 'target') == deep.transform",
              "Corvane.ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
              "Util.NewGameObject().name == 'New Scene Object'",
+             "Util.LoadSprite('icons', 'badge') == nil and Util.LoadSprite(sprite) == sprite",
          }) {
         EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
     }
