@@ -70,11 +70,11 @@ std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) cons
 
 std::string LuaLoader::ReadPackaged(const std::string& fileName) const {
     if (Engine::Launch::Current().platform == Engine::Platform::Web) {
-        const std::string name = "Lua/" + WithExtension(fileName);
-        const std::string path = "assets/resources/" + name;
+        const std::string name = WithExtension(fileName);
+        const std::string path = "assets/resources/Lua/" + name;
         const bool found = Engine::Package::Content().Has(path);
         Engine::Log::Info("textFile is {}null {}", found ? "not " : "", name);
-        if (!found) throw Engine::Error("there is no script {}", name);
+        if (!found) throw Engine::Error("there is no script Lua/{}", name);
         return Engine::Package::Content().Read(path);
     }
     const std::string path = "lua/" + WithExtension(fileName);
