@@ -199,6 +199,7 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
              "Util.FindChild(root.transform, 'target') == deep.transform",
              "Corvane.ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
              "Util.NewGameObject().name == 'New Scene Object'",
+             "Util.NewObjectByType(Engine.SceneObject).transform ~= nil",
              "Util.LoadSprite('icons', 'badge') == nil and Util.LoadSprite(sprite) == sprite",
          }) {
         EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
