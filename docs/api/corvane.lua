@@ -177,13 +177,6 @@ Corvane.ClearMemoryDelegate = {}
 ---@param callback function?
 function Corvane.ClearMemoryDelegate:ClearMemoryCoroutine(callback) end
 
----@class Corvane.ExtensionUtil
-Corvane.ExtensionUtil = {}
-
----@param transform Engine.Transform
----@return string
-function Corvane.ExtensionUtil.GetPath(transform) end
-
 ---@class Corvane.FileUtil : Engine.Behaviour
 ---@field _Instance Corvane.FileUtil?
 ---@field Instance Corvane.FileUtil read-only
@@ -3314,6 +3307,13 @@ Engine.WrapMode = {
     Repeat = 0,
     Clamp = 1,
 }
+
+---@class ExtensionUtil
+ExtensionUtil = {}
+
+---@param transform Engine.Transform
+---@return string
+function ExtensionUtil.GetPath(transform) end
 
 ---@class Fake3dImage : Engine.Behaviour
 ---@field val number

@@ -91,7 +91,7 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
         .Static<&U::StartClearMemoryCoroutine>("StartClearMemoryCoroutine(callback)")
         .Static<&U::CleanLuaRef>("CleanLuaRef")
         .Static<&U::SetLowMemoryLuaDelegate>("SetLowMemoryLuaDelegate(luafunc)");
-    types.Module("Corvane.ExtensionUtil").Static<&ExtensionUtil::GetPath>("GetPath(transform)");
+    types.Module("ExtensionUtil").Static<&ExtensionUtil::GetPath>("GetPath(transform)");
 }
 
 void DeclareComponents(Engine::Declarations& types) {

@@ -197,7 +197,7 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
              "Util.Child(root, 'a/b') == b and Util.Child(root.transform, 'nope') == nil",
              "Util.Peer(a, 'other') == other and Util.Peer(root, 'a') == nil",
              "Util.FindChild(root.transform, 'target') == deep.transform",
-             "Corvane.ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
+             "ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
              "Util.NewGameObject().name == 'New Scene Object'",
              "Util.NewObjectByType(Engine.SceneObject).transform ~= nil",
              "Util.LoadSprite('icons', 'badge') == nil and Util.LoadSprite(sprite) == sprite",
