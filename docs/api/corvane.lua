@@ -177,13 +177,6 @@ Corvane.ClearMemoryDelegate = {}
 ---@param callback function?
 function Corvane.ClearMemoryDelegate:ClearMemoryCoroutine(callback) end
 
----@class Corvane.ExtensionUtil
-Corvane.ExtensionUtil = {}
-
----@param transform Engine.Transform
----@return string
-function Corvane.ExtensionUtil.GetPath(transform) end
-
 ---@class Corvane.FileUtil : Engine.Behaviour
 ---@field _Instance Corvane.FileUtil?
 ---@field Instance Corvane.FileUtil read-only
@@ -294,7 +287,7 @@ function Corvane.LuaDelegateBehavior:OnAnimEvent(eventname) end
 ---@param pos Engine.Vector2
 ---@param cam Engine.Object?
 ---@return Engine.Vector2
-function Corvane.LuaDelegateBehavior.ScreenPointToUIPoint(rect, pos, cam) end
+function Corvane.LuaDelegateBehavior:ScreenPointToUIPoint(rect, pos, cam) end
 
 ---@class Corvane.LuaHelper
 Corvane.LuaHelper = {}
@@ -446,7 +439,6 @@ function Corvane.NetworkManager:SendConnect() end
 function Corvane.NetworkManager:SendMessage(buffer) end
 
 ---@class Corvane.PanelManager : Manager
----@field Parent Engine.Transform read-only
 Corvane.PanelManager = {}
 
 ---@param name string
@@ -1008,6 +1000,18 @@ function Corvane.TimerManager:StartTimer(value) end
 
 function Corvane.TimerManager:StopTimer() end
 
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:AddTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:RemoveTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:StopTimerEvent(info) end
+
+---@param info Corvane.TimerInfo?
+function Corvane.TimerManager:ResumeTimerEvent(info) end
+
 ---@class Corvane.Util
 ---@field patten (string)[]
 ---@field DataPath string read-only
@@ -1190,6 +1194,7 @@ function Corvane.Util.CreatePrefabWithEditorEnv(path) end
 ---@param bundle string
 ---@param name string
 ---@return any
+---@overload fun(sprite: Engine.Sprite?): Engine.Sprite?
 function Corvane.Util.LoadSprite(bundle, name) end
 
 function Corvane.Util.ClearMemory() end
@@ -3302,6 +3307,13 @@ Engine.WrapMode = {
     Repeat = 0,
     Clamp = 1,
 }
+
+---@class ExtensionUtil
+ExtensionUtil = {}
+
+---@param transform Engine.Transform
+---@return string
+function ExtensionUtil.GetPath(transform) end
 
 ---@class Fake3dImage : Engine.Behaviour
 ---@field val number

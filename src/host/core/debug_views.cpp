@@ -1,7 +1,5 @@
 #include "host/core/debug_views.h"
 
-#include <algorithm>
-
 #include "engine/base/error.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/immediate.h"
@@ -19,12 +17,28 @@ void AppView::Awake() {
 }
 
 void AppView::OnMessage(const Corvane::Message& message) {
-    const std::vector<std::string> names = MessageList();
-    if (std::find(names.begin(), names.end(), message.Name()) == names.end()) return;
-    if (message.Body().IsNil()) throw Engine::Error("the message {} has no body", message.Name());
-    std::string text = message.Body().ToString();
+    using namespace Corvane::NotiConst;
+    const std::string& name = message.Name();
+    if (name != UPDATE_MESSAGE && name != UPDATE_EXTRACT && name != UPDATE_DOWNLOAD &&
+        name != UPDATE_PROGRESS) {
+        return;
+    }
+    if (message.Body().IsNil()) throw Engine::Error("the message {} has no body", name);
+    if (name == UPDATE_MESSAGE) {
+        UpdateMessage(message.Body());
+    } else if (name == UPDATE_EXTRACT) {
+        UpdateExtract(message.Body());
+    } else if (name == UPDATE_DOWNLOAD) {
+        UpdateDownload(message.Body());
+    } else {
+        UpdateProgress(message.Body());
+    }
+}
+
+void AppView::Show(const Engine::Value& data) {
+    std::string text = data.ToString();
     const std::lock_guard guard(lock);
-    this->message = std::move(text);
+    message = std::move(text);
 }
 
 std::optional<std::string> AppView::CurrentMessage() const {

@@ -15,9 +15,16 @@ public:
     /// Nothing until a message arrives. Any thread.
     std::optional<std::string> CurrentMessage() const;
 
+    // What each message of the list does: show the text of its body. Any thread.
+    void UpdateMessage(const Engine::Value& data) { Show(data); }
+    void UpdateExtract(const Engine::Value& data) { Show(data); }
+    void UpdateDownload(const Engine::Value& data) { Show(data); }
+    void UpdateProgress(const Engine::Value& data) { Show(data); }
+
 private:
     void Awake() override;
     void Update() override;
+    void Show(const Engine::Value& data);
 
     mutable std::mutex lock;
     std::optional<std::string> message;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/naming.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -9,8 +10,11 @@
 #include "engine/device/package.h"
 #include "engine/device/platform.h"
 #include "host/content/provider_service.h"
+#include "host/content/resource_manager.h"
 #include "host/core/app_const.h"
 #include "host/core/crypt_class.h"
+#include "host/core/facade.h"
+#include "host/luautil/util.h"
 
 namespace Corvane {
 namespace {
@@ -39,6 +43,26 @@ void LuaLoader::AddSearchPattern(const std::string& pattern) {
     if (std::ranges::find(patterns, pattern) == patterns.end()) patterns.push_back(pattern);
 }
 
+void LuaLoader::AddBundle(const std::string& bundleName) {
+    const std::string path = Util::DataPath() + Engine::ToLower(bundleName);
+    if (!Engine::Files::IsFile(path)) return;
+    Engine::Ref<Engine::Bundle> bundle =
+        Engine::Bundle::FromBytes(Engine::Files::Read(path), Engine::ToLower(bundleName));
+    if (!bundle) return;
+    std::string name = Engine::ToLower(bundleName);
+    if (name.starts_with("lua/")) name.erase(0, 4);
+    if (const std::string_view suffix = Engine::BundleNaming::Suffix(); name.ends_with(suffix)) {
+        name.resize(name.size() - suffix.size());
+    }
+    bundles[name] = std::move(bundle);
+}
+
+ResourceManager* LuaLoader::resMgr() {
+    if (!m_resMgr)
+        m_resMgr = AppFacade::GetManager<ResourceManager>(std::string(ManagerName::Resource));
+    return m_resMgr.Get();
+}
+
 std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) const {
     if (fileName.empty()) return std::nullopt;
     if (fileName.starts_with('/')) {
@@ -56,11 +80,11 @@ std::optional<std::string> LuaLoader::FindFile(const std::string& fileName) cons
 
 std::string LuaLoader::ReadPackaged(const std::string& fileName) const {
     if (Engine::Launch::Current().platform == Engine::Platform::Web) {
-        const std::string name = "Lua/" + WithExtension(fileName);
-        const std::string path = "assets/resources/" + name;
+        const std::string name = WithExtension(fileName);
+        const std::string path = "assets/resources/Lua/" + name;
         const bool found = Engine::Package::Content().Has(path);
         Engine::Log::Info("textFile is {}null {}", found ? "not " : "", name);
-        if (!found) throw Engine::Error("there is no script {}", name);
+        if (!found) throw Engine::Error("there is no script Lua/{}", name);
         return Engine::Package::Content().Read(path);
     }
     const std::string path = "lua/" + WithExtension(fileName);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/bundle.h"
+#include "engine/base/ref.h"
+
 namespace Corvane {
+
+class ResourceManager;
 
 /// The one reader of scripts: `require`, `dofile` and the host's `DoFile` all come here. A file
 /// found through the search patterns wins over the package's copy under "lua/", and every text is
@@ -16,6 +22,15 @@ public:
 
     /// Scripts in bundles; never consulted by `ReadFile`.
     bool beZip = false;
+
+    /// Opens the data folder's file `bundleName`, in lower case, as a bundle of scripts, and keeps
+    /// it under its name without "lua/" and the bundle suffix. A missing or damaged file adds
+    /// nothing, silently.
+    void AddBundle(const std::string& bundleName);
+    const std::map<std::string, Engine::Ref<Engine::Bundle>>& Bundles() const { return bundles; }
+
+    /// The manager registered as "ResourceManager", looked up while it is missing.
+    ResourceManager* resMgr();
 
     /// A path with "?" where the script's name goes. Each is added once, after the others.
     void AddSearchPattern(const std::string& pattern);
@@ -30,6 +45,8 @@ private:
     std::string ReadPackaged(const std::string& fileName) const;
 
     std::vector<std::string> patterns;
+    std::map<std::string, Engine::Ref<Engine::Bundle>> bundles;
+    Engine::WeakRef<ResourceManager> m_resMgr;
 };
 
 }  // namespace Corvane

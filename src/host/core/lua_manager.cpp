@@ -1,5 +1,6 @@
 #include "host/core/lua_manager.h"
 
+#include "engine/assets/naming.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -7,6 +8,29 @@
 #include "host/luautil/util.h"
 
 namespace Corvane {
+namespace {
+
+/// The script bundles of the bundle mode, in the order they are added.
+constexpr std::string_view scriptBundles[] = {
+    "lua/lua",
+    "lua/lua_math",
+    "lua/lua_system",
+    "lua/lua_system_reflection",
+    "lua/lua_bindings",
+    "lua/lua_common",
+    "lua/lua_logic",
+    "lua/lua_view",
+    "lua/lua_controller",
+    "lua/lua_misc",
+    "lua/lua_protobuf",
+    "lua/lua_3rd_cjson",
+    "lua/lua_3rd_luabitop",
+    "lua/lua_3rd_pbc",
+    "lua/lua_3rd_pblua",
+    "lua/lua_3rd_sproto",
+};
+
+}  // namespace
 
 void LuaManager::Awake() {
     loader = std::make_shared<LuaLoader>();
@@ -29,6 +53,12 @@ void LuaManager::InitStart() {
         const std::string folder = Util::DataPath() + "lua";
         Engine::Files::CreateFolder(folder);
         loader->AddSearchPattern(folder + "/?.lua");
+        if (loader->beZip) {
+            const std::string suffix(Engine::BundleNaming::Suffix());
+            for (const std::string_view name : scriptBundles) {
+                loader->AddBundle(std::string(name) + suffix);
+            }
+        }
     }
     Engine::Beats beats = Engine::Beats::Open(state);
     state.DoFile("Main.lua");

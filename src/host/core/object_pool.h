@@ -33,6 +33,14 @@ private:
     void AddObjectToPool(Engine::SceneObject& object);
 };
 
+/// How a scene describes a pool it wants; nothing reads it yet.
+struct PoolInfo {
+    std::string poolName;
+    Engine::Ref<Engine::SceneObject> poolTemplate;  ///< Its template.
+    int poolSize = 0;
+    bool fixedSize = false;
+};
+
 /// Named pools of scene objects under the object "ObjectPool", a child of the manager's own.
 class ObjectPoolManager final : public Manager {
 public:

@@ -44,7 +44,7 @@ void TimerManager::OnTimer() {
 }
 
 bool TimerManager::Holds(const Info& info) const {
-    return info && std::find(objects.begin(), objects.end(), info) != objects.end();
+    return info && std::ranges::any_of(objects, [&](const Info& each) { return each == info; });
 }
 
 void TimerManager::AddTimerEvent(const Info& info) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "host/core/base.h"
@@ -17,8 +16,9 @@ protected:
     ~ITimerBehaviour() = default;
 };
 
-/// One entry of the timer. Entries are compared by identity.
-struct TimerInfo {
+/// One entry of the timer. Entries are compared by identity. Lua can hold one, not make one.
+class TimerInfo final : public Engine::Object {
+public:
     TimerInfo(std::string className, Engine::Object* target)
         : target(target), className(std::move(className)) {}
 
@@ -34,7 +34,7 @@ struct TimerInfo {
 class TimerManager final : public Manager {
 public:
     /// The list keeps its entries alive until they leave it.
-    using Info = std::shared_ptr<TimerInfo>;
+    using Info = Engine::Ref<TimerInfo>;
 
     float Interval() const { return interval; }
     /// Does not change a repetition that runs.

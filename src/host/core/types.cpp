@@ -24,7 +24,12 @@ void DeclareManagers(Engine::Declarations& types) {
     types.Class<TimerManager, Manager>("Corvane.TimerManager")
         .Property<&TimerManager::Interval, &TimerManager::SetInterval>("Interval")
         .Method<&TimerManager::StartTimer>("StartTimer(value)")
-        .Method<&TimerManager::StopTimer>("StopTimer");
+        .Method<&TimerManager::StopTimer>("StopTimer")
+        .Method<&TimerManager::AddTimerEvent>("AddTimerEvent(info)")
+        .Method<&TimerManager::RemoveTimerEvent>("RemoveTimerEvent(info)")
+        .Method<&TimerManager::StopTimerEvent>("StopTimerEvent(info)")
+        .Method<&TimerManager::ResumeTimerEvent>("ResumeTimerEvent(info)");
+    types.Class<TimerInfo>("Corvane.TimerInfo").Hidden();
 
     types.Class<SoundManager, Manager>("Corvane.SoundManager")
         .Method<&SoundManager::LoadAudioClip>("LoadAudioClip(path)")
@@ -34,7 +39,6 @@ void DeclareManagers(Engine::Declarations& types) {
         .Method<&SoundManager::Play>("Play(clip, position)");
 
     types.Class<PanelManager, Manager>("Corvane.PanelManager")
-        .Property<&PanelManager::Parent>("Parent")
         .Method<&PanelManager::CreatePanel>("CreatePanel(name, func)")
         .Method<&PanelManager::ClosePanel>("ClosePanel(name)");
 

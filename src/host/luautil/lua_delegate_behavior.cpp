@@ -154,9 +154,8 @@ void LuaDelegateBehavior::OnAnimEvent(const std::string& eventname) {
     pinned.Call(eventname, Owner());
 }
 
-Engine::Vector2 LuaDelegateBehavior::ScreenPointToUIPoint(Engine::RectLayout& rect,
-                                                          Engine::Vector2 pos,
-                                                          const Engine::Ref<Engine::Object>&) {
+Engine::Vector2 LuaDelegateBehavior::ScreenPointToUIPoint(
+    Engine::RectLayout& rect, Engine::Vector2 pos, const Engine::Ref<Engine::Object>&) const {
     return rect.ScreenToLocal(pos).value_or(Engine::Vector2{});
 }
 

@@ -76,8 +76,8 @@ public:
 
     /// The point of `rect`'s own space under the screen point; `cam` is unused until cameras
     /// place canvases, since every canvas covers the screen.
-    static Engine::Vector2 ScreenPointToUIPoint(Engine::RectLayout& rect, Engine::Vector2 pos,
-                                                const Engine::Ref<Engine::Object>& cam);
+    Engine::Vector2 ScreenPointToUIPoint(Engine::RectLayout& rect, Engine::Vector2 pos,
+                                         const Engine::Ref<Engine::Object>& cam) const;
     /// A tween of a float whose steps go to `setter`, unguarded.
     Engine::Ref<Engine::Tween> SetTwirlaToDelegate(float start, float to, float duration,
                                                    LuaFunction setter);

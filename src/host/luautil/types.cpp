@@ -2,6 +2,7 @@
 
 #include "engine/base/declare.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/toolkit/input_field.h"
 #include "engine/toolkit/rect_layout.h"
 #include "engine/toolkit/slider.h"
@@ -85,11 +86,12 @@ void DeclareUtilFamilies(Engine::Declarations& types) {
         .Static("CreatePrefabWithEditorEnv(path)", [](const std::string&) { return Value(); })
         .Static("LoadSprite(bundle, name)",
                 [](const std::string&, const std::string&) { return Value(); })
+        .Static("LoadSprite(sprite)", [](Engine::Ref<Engine::Sprite> sprite) { return sprite; })
         .Static<&U::ClearMemory>("ClearMemory")
         .Static<&U::StartClearMemoryCoroutine>("StartClearMemoryCoroutine(callback)")
         .Static<&U::CleanLuaRef>("CleanLuaRef")
         .Static<&U::SetLowMemoryLuaDelegate>("SetLowMemoryLuaDelegate(luafunc)");
-    types.Module("Corvane.ExtensionUtil").Static<&ExtensionUtil::GetPath>("GetPath(transform)");
+    types.Module("ExtensionUtil").Static<&ExtensionUtil::GetPath>("GetPath(transform)");
 }
 
 void DeclareComponents(Engine::Declarations& types) {
@@ -120,7 +122,7 @@ void DeclareComponents(Engine::Declarations& types) {
         .Method<&D::ClearKeywordFunc>("ClearKeywordFunc")
         .Method<&D::AddFrameEvent>("AddFrameEvent(eventname, onevent)")
         .Method<&D::OnAnimEvent>("OnAnimEvent(eventname)")
-        .Static<&D::ScreenPointToUIPoint>("ScreenPointToUIPoint(rect, pos, cam)");
+        .Method<&D::ScreenPointToUIPoint>("ScreenPointToUIPoint(rect, pos, cam)");
 
     types.Class<LuaBehaviour, View>("Corvane.LuaBehaviour")
         .Method<&LuaBehaviour::AddClick>("AddClick(go, luafunc)")

@@ -28,6 +28,8 @@ Engine::Ref<Engine::SceneObject> NewGameObject() {
 }
 
 Engine::Ref<Engine::Object> NewObjectByType(const Engine::Type& type) {
+    // A scene object is made into the scene, as its own constructor does.
+    if (&type == &Engine::TypeOf<Engine::SceneObject>()) return NewGameObject();
     const bool component = type.IsA(Engine::TypeOf<Engine::Component>());
     if (!type.create || component || type.IsA(Engine::TypeOf<Engine::SceneObject>())) {
         throw Engine::Error("{} has no constructor without arguments", type.name);

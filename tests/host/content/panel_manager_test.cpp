@@ -1,5 +1,7 @@
+#include "host/core/panel_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/selectable.h"
+#include "host/core/facade.h"
 #include "resource_fixture.h"
 
 namespace {
@@ -60,7 +62,10 @@ TEST_F(PanelManagerTest, AMissingTemplateOpensNothingAndAMissingCameraFails) {
     Lua("pm:CreatePanel('Tips', function() hear('never') end)");
     TakeErrors("TipsPanel");
     EXPECT_EQ(Heard(), "");
-    EXPECT_TRUE(Lua<bool>("return pm.Parent == cam.transform"));
+    auto* panels = Corvane::AppFacade::GetManager<Corvane::PanelManager>("PanelManager");
+    EXPECT_EQ(&panels->Parent(), &Engine::Scene::FindWithTag("GuiCamera")->GetTransform());
+    EXPECT_THAT(LuaFailure("return pm.Parent"), HasSubstr("no member Parent"))
+        << "the holder is the host's own";
 }
 
 }  // namespace

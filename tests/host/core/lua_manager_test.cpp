@@ -1,6 +1,9 @@
 #include "host/core/lua_manager.h"
+#include "engine/assets/naming.h"
+#include "engine/base/archive.h"
 #include "engine/base/files.h"
 #include "engine/scene/lua_driver.h"
+#include "host/core/app_const.h"
 #include "host/core/crypt_class.h"
 #include "host/luautil/util.h"
 #include "support/host/host_test.h"
@@ -42,6 +45,7 @@ TEST_F(LuaManagerTest, StartsMainWithDownloadsBeforeThePackage) {
     Manager().InitStart();
     EXPECT_EQ(Lua<std::string>("return ran .. ' ' .. Game.from"), "data package");
     EXPECT_EQ(Manager().Loader()->SearchPatterns().back(), Util::DataPath() + "lua/?.lua");
+    EXPECT_TRUE(Manager().Loader()->Bundles().empty());
     Step(3);
     EXPECT_EQ(Lua<int>("return beats"), 3);
 
@@ -59,6 +63,23 @@ TEST_F(LuaManagerTest, AMainScriptWithoutMainStopsTheStart) {
 
     OpenPackage({});
     EXPECT_THAT(FailureOf([&] { Manager().DoFile("Main.lua"); }), HasSubstr("Main.lua"));
+}
+
+TEST_F(LuaManagerTest, TheBundleModeOpensTheDataFoldersScriptBundles) {
+    OpenPackage({{"lua/Main.lua", "function Main() end"}});
+    const std::string suffix(Engine::BundleNaming::Suffix());
+    const std::string folder = Util::DataPath() + "lua/";
+    Engine::Files::CreateFolder(folder);
+    Engine::Files::Write(folder + "lua_logic" + suffix, Engine::BuildZip({{"Game.lua.bytes", ""}}));
+    Engine::Files::Write(folder + "lua_view" + suffix, "no archive");
+    AppConst::LuaBundleMode = true;
+    StartHost();
+    AppConst::LuaBundleMode = false;
+    Manager().InitStart();
+    std::vector<std::string> names;
+    for (const auto& [name, bundle] : Manager().Loader()->Bundles()) names.push_back(name);
+    EXPECT_EQ(names, std::vector<std::string>{"lua_logic"})
+        << "missing and damaged ones are passed";
 }
 
 TEST_F(LuaManagerTest, CallsFunctionsByDottedName) {

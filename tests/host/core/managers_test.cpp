@@ -81,7 +81,7 @@ TEST_F(ManagersTest, TheStartUpAddsTheManagersInTheirOrder) {
 TEST_F(ManagersTest, TheTimerStepsItsEntriesOnGameTime) {
     Start();
     const Ref<Ticker> ticker = SceneObject::Create("ticker")->AddComponent<Ticker>();
-    const auto info = std::make_shared<TimerInfo>("Ticker", ticker.Get());
+    const auto info = Engine::Make<TimerInfo>("Ticker", ticker.Get());
     Timer().AddTimerEvent(info);
     Timer().AddTimerEvent(info);
     EXPECT_EQ(Timer().Objects().size(), 1u);
@@ -101,8 +101,8 @@ TEST_F(ManagersTest, StoppedEntriesResumeAndRemovalsWaitForTheNextStep) {
     Start();
     Timer().StopTimer();
     const Ref<Ticker> ticker = SceneObject::Create("ticker")->AddComponent<Ticker>();
-    const auto info = std::make_shared<TimerInfo>("Ticker", ticker.Get());
-    const auto plain = std::make_shared<TimerInfo>("Transform", &ticker->GetTransform());
+    const auto info = Engine::Make<TimerInfo>("Ticker", ticker.Get());
+    const auto plain = Engine::Make<TimerInfo>("Transform", &ticker->GetTransform());
     Timer().AddTimerEvent(info);
     Timer().AddTimerEvent(plain);
 
@@ -118,7 +118,8 @@ TEST_F(ManagersTest, StoppedEntriesResumeAndRemovalsWaitForTheNextStep) {
     Timer().ResumeTimerEvent(info);
     Timer().OnTimer();
     EXPECT_EQ(info->tick, 2) << "the removal was cancelled";
-    Timer().RemoveTimerEvent(info);
+    Lua("local timer, info = ...; timer:RemoveTimerEvent(info); timer:AddTimerEvent(nil)",
+        Ref<TimerManager>(&Timer()), info);
     EXPECT_EQ(Timer().Objects().size(), 2u);
     Timer().OnTimer();
     EXPECT_EQ(info->tick, 2);

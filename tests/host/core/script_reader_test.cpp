@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "engine/base/files.h"
+#include "engine/device/platform.h"
 #include "host/core/crypt_class.h"
 #include "host/core/lua_manager.h"
 #include "support/host/host_test.h"
@@ -72,6 +73,23 @@ TEST_F(ScriptReaderTest, AScriptThatDoesNotDecryptRunsAsNothingButIsReported) {
     EXPECT_EQ(TakeErrors("lua/Plain.lua does not decrypt"), 1);
     EXPECT_EQ(TakeErrors("Empty"), 0);
     EXPECT_THAT(LuaFailure("require 'Missing'"), testing::HasSubstr("Missing"));
+}
+
+TEST_F(ScriptReaderTest, TheWebPlayerReadsThePackagedResourcesOnly) {
+    OpenPackage({{"lua/Logic/Game.lua", "from = 'abfiles'"}});
+    temp.Write("package/assets/resources/Lua/Logic/Game.lua",
+               Crypt::EncryptDES("from = 'resources'", Crypt::EncryptKey()));
+    StartHost();
+    Engine::Launch& launch = Engine::Launch::Current();
+    const Engine::Platform before = launch.platform;
+    launch.platform = Engine::Platform::Web;
+    const std::string from = Lua<std::string>("require 'Logic.Game' return from");
+    const std::string missing = LuaFailure("require 'Missing'");
+    launch.platform = before;
+    EXPECT_EQ(from, "resources");
+    EXPECT_EQ(Logged("textFile is not null Logic/Game.lua"), 1);
+    EXPECT_EQ(Logged("textFile is null Missing.lua"), 1);
+    EXPECT_THAT(missing, testing::HasSubstr("Missing"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/toolkit/rect_layout.h"
 #include "engine/toolkit/selectable.h"
 #include "host/core/lua_manager.h"
 #include "host/luautil/lua_behaviour.h"
@@ -163,6 +164,19 @@ TEST_F(LuaComponentsTest, AnimationKeywordsCallTheirHandlers) {
     EXPECT_EQ(Heard(), "hit:Hero ");
     Advance(1);
     EXPECT_FLOAT_EQ(Lua<float>("return last"), 10);
+}
+
+TEST_F(LuaComponentsTest, ScreenPointsBecomePointsOfARect) {
+    const Ref<LuaDelegateBehavior> delegate = Delegate();
+    const Ref<Engine::RectLayout> rect =
+        SceneObject::Create("panel")->AddComponent<Engine::RectLayout>();
+    rect->SetSizeDelta({200, 100});
+    rect->SetLocalPosition({30, 20, 0});
+    const Engine::Vector2 screen{400, 300};
+    const Engine::Vector2 expected = rect->ScreenToLocal(screen).value();
+    const auto seen = Lua<Engine::Vector2>(
+        "local rect, point = ...; return d:ScreenPointToUIPoint(rect, point, nil)", rect, screen);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(LuaComponentsTest, AModuleComponentCallsTheTableOfItsObjectsName) {

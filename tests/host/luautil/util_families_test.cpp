@@ -191,13 +191,16 @@ TEST_F(UtilFamiliesTest, SceneHelpersFindAndChangeObjects) {
         a = child(root, 'a'); b = child(a, 'b'); deep = child(b, 'target')
         other = child(root, 'other'); child(other, 'target')
         for i = 1, 5 do child(other, 'extra') end
+        sprite = Engine.Sprite.Create(Engine.Texture.New(4, 4))
     )");
     for (const char* claim : {
              "Util.Child(root, 'a/b') == b and Util.Child(root.transform, 'nope') == nil",
              "Util.Peer(a, 'other') == other and Util.Peer(root, 'a') == nil",
              "Util.FindChild(root.transform, 'target') == deep.transform",
-             "Corvane.ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
+             "ExtensionUtil.GetPath(deep.transform) == 'root/a/b/target'",
              "Util.NewGameObject().name == 'New Scene Object'",
+             "Util.NewObjectByType(Engine.SceneObject).transform ~= nil",
+             "Util.LoadSprite('icons', 'badge') == nil and Util.LoadSprite(sprite) == sprite",
          }) {
         EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
     }
