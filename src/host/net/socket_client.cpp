@@ -18,7 +18,9 @@ Ref<ByteBuffer> WriterOf(int code) {
 
 void SocketClient::SendConnect(const std::string& host, int port) {
     Close();
-    client = std::make_unique<TcpStream>();
+    // A write that the server has not taken within a second breaks the connection.
+    client = std::make_unique<TcpStream>(
+        TcpStream::Options{.writeTimeout = std::chrono::milliseconds(1000)});
     client->Connect(host, port);
 }
 

@@ -35,7 +35,8 @@ public:
     /// new one. A connect that fails gives event 102.
     void SendConnect(const std::string& host, int port);
     /// Sends the buffer's bytes as one frame, whole and after those sent before, and closes it.
-    /// Throws, sending nothing, when they do not fit the 16-bit length.
+    /// Throws, sending nothing, when they do not fit the 16-bit length. A write that the server
+    /// has not taken within a second breaks the connection: event 102.
     void SendMessage(Corvane::ByteBuffer& buffer);
     /// Hands over what the connection reported. It costs an atomic load while nothing has.
     void Poll();

@@ -1,4 +1,10 @@
 #include "host/net/network_manager.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "host/core/app_const.h"
 #include "host/core/facade.h"
 #include "host/core/message.h"
@@ -140,6 +146,31 @@ TEST_F(NetworkManagerTest, ConnectionEventsCarryTheirCode) {
 
     Lua("manager:SendMessage(Corvane.ByteBuffer.New())");
     EXPECT_EQ(TakeErrors("client.connected----->>false"), 1);
+}
+
+TEST_F(NetworkManagerTest, AWriteThatStallsForASecondBreaksTheConnection) {
+    // A server that accepts and never reads.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    Connect(ntohs(address.sin_port));
+    ASSERT_TRUE(StepUntilEvents(1));
+    Lua(R"(
+        local text = string.rep("x", 65000)
+        for _ = 1, 1200 do
+            local buffer = Corvane.ByteBuffer.New()
+            buffer:WriteString(text)
+            manager:SendMessage(buffer)
+        end)");
+    ASSERT_TRUE(StepUntilEvents(2));
+    EXPECT_EQ(Codes(), (std::vector<int>{Protocal::Connect, Protocal::Exception}));
+    EXPECT_EQ(TakeErrors("a write stalled"), 1);
+    close(listener);
 }
 
 TEST_F(NetworkManagerTest, EventsThatLuaAddsAreDispatchedTooAndAnErrorEndsTheFrame) {
