@@ -3441,7 +3441,6 @@ function LinkOpener:OnPointerClick(e) end
 ListGridCell = {}
 
 ---@class ListGridTableView : Engine.TableView
----@field alignment integer
 ---@field lifeCycle Engine.TableViewCell.LifeCycle
 ListGridTableView = {}
 
@@ -3470,6 +3469,70 @@ function ListGridTableView:SetOnDisapareLuaDelegate(f) end
 function ListGridTableView:SetOnScrolledToBottomLuaDelegate(f) end
 
 function ListGridTableView:DestroyCachedReusableCells() end
+
+---@param tableView Engine.TableView
+---@param row integer
+---@return integer
+function ListGridTableView:NumberOfColumnPerRow(tableView, row) end
+
+---@param tableView Engine.TableView
+---@return integer
+function ListGridTableView:AlignmentOfCellsAtLastRow(tableView) end
+
+---@param tableView Engine.TableView
+---@param index integer
+---@return Engine.TableViewCell?
+function ListGridTableView:CellAtIndexInTableView(tableView, index) end
+
+---@param tableView Engine.TableView
+---@return integer
+function ListGridTableView:NumberOfCellsInTableView(tableView) end
+
+---@param tableView Engine.TableView
+---@param index integer
+---@return number
+function ListGridTableView:LengthForCellInTableView(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:CellAtIndexInTableViewWillAppear(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:CellAtIndexInTableViewDidDisappear(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+---@return boolean
+function ListGridTableView:TableViewDragCellMovable(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnBeginDrag(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnDrag(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnEndDrag(tableView, index) end
+
+---@param tableView Engine.TableView
+---@return Engine.Camera?
+function ListGridTableView:TableViewCameraForInteractive(tableView) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnPointerDownCellAt(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnPointerClickCellAt(tableView, index) end
+
+---@param tableView Engine.TableView
+---@param index integer
+function ListGridTableView:TableViewOnPointerUpCellAt(tableView, index) end
 
 ---@param e Engine.PointerEvent
 function ListGridTableView:OnBeginDrag(e) end
@@ -3857,7 +3920,7 @@ UIHorizontal = {}
 ---@field uiLuaStartManagerFunction function?
 ---@field uiEndStartManagerFunction function?
 ---@field uiType UILayer.UIType
----@field myCamera Engine.Component?
+---@field myCamera Engine.Camera?
 ---@field uiParent Engine.Transform?
 ---@field blurBG boolean
 ---@field isRoot boolean

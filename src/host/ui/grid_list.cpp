@@ -42,7 +42,9 @@ void GridList::InitData(Ref<Engine::SceneObject> item) {
         layout->SetAnchorMax({0, 1});
         layout->SetPivot({0, 1});
     }
-    const std::size_t most = static_cast<std::size_t>(m_createCount);
+    // Room for the scroll handler's bookkeeping, so that scrolling allocates nothing; the lists
+    // grow past it only for more items than a screen shows.
+    const std::size_t most = static_cast<std::size_t>(std::min(m_createCount, 4096));
     dic_itemIndex.reserve(most);
     newIndexList.reserve(most);
     changeIndexList.reserve(most);
@@ -71,8 +73,17 @@ void GridList::SizeList(int extra) {
                               float(m_rectHeigh + (axis.vertical ? add : 0))});
 }
 
-void GridList::InitList(int count, UpdateListItemEvent fill) {
+void GridList::CheckReady() const {
     if (!itemParent) throw Engine::Error("the grid list has not been set up by InitData");
+    // Lua may have changed the counts since; items cannot be placed on no line.
+    if (PerLine() == 0) {
+        throw Engine::Error("the grid list has a {} of 0",
+                            axis.vertical ? "columnCount" : "rowCount");
+    }
+}
+
+void GridList::InitList(int count, UpdateListItemEvent fill) {
+    CheckReady();
     updateItem = std::move(fill);
     m_listCount = count;
     itemParent->SetLocalPosition(axis.vertical ? Engine::Vector3{float(paddingX), 0, 0}
@@ -92,7 +103,7 @@ void GridList::InitList(int count, UpdateListItemEvent fill) {
 }
 
 void GridList::Refresh(int count, UpdateListItemEvent fill) {
-    if (!itemParent) throw Engine::Error("the grid list has not been set up by InitData");
+    CheckReady();
     updateItem = std::move(fill);
     m_listCount = count;
     SizeList(axis.mainExtraOnRefresh);
@@ -186,7 +197,7 @@ void GridList::Forget(int index) {
 }
 
 void GridList::OnValueChange() {
-    if (!itemParent || m_listCount <= m_createCount) return;
+    if (!itemParent || PerLine() == 0 || m_listCount <= m_createCount) return;
     const float p =
         axis.vertical ? itemParent->AnchoredPosition().y : -itemParent->AnchoredPosition().x;
     int start = GetStartIndex(p);

@@ -54,6 +54,8 @@ protected:
     explicit GridList(Axis axis) : axis(axis) {}
 
 private:
+    /// Throws unless the list is set up and has lines to lay its items out in.
+    void CheckReady() const;
     void OnValueChange();
     void SizeList(int extra);
     int PerLine() const { return axis.vertical ? columnCount : rowCount; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/toolkit/table_view.h"
 
 namespace Corvane {
@@ -48,6 +49,20 @@ public:
     int AlignmentOfCellsAtLastRow(Engine::TableView&) override { return alignment; }
     void CellAtIndexInTableViewWillAppear(Engine::TableView& table, int index) override;
     void CellAtIndexInTableViewDidDisappear(Engine::TableView& table, int index) override;
+    // Cells may be dragged to another place, and their drags change nothing. The table view is
+    // not told so: this class is not its draggable handler.
+    bool TableViewDragCellMovable(Engine::TableView&, int) const { return true; }
+    void TableViewOnBeginDrag(Engine::TableView&, int) {}
+    void TableViewOnDrag(Engine::TableView&, int) {}
+    void TableViewOnEndDrag(Engine::TableView&, int) {}
+    /// Pointer positions are taken without a camera.
+    Engine::Ref<Engine::Camera> TableViewCameraForInteractive(Engine::TableView&) const {
+        return nullptr;
+    }
+    // A cell's press, click and release call nothing.
+    void TableViewOnPointerDownCellAt(Engine::TableView&, int) override {}
+    void TableViewOnPointerClickCellAt(Engine::TableView&, int) override {}
+    void TableViewOnPointerUpCellAt(Engine::TableView&, int) override {}
 
     void OnBeginDrag(Engine::PointerEvent& event) override;
     void OnEndDrag(Engine::PointerEvent& event) override;

@@ -47,9 +47,9 @@ bool AutoAdsorptionScrollView::ToAppointNode(int appointNode) {
     CountNodes();
     if (appointNode < 0 || appointNode > nodeCount - 1) return false;
     isArrive = false;
-    const bool changed = appointNode != curNode;
+    // Lua hears of the new page while the strip still reports the old one.
+    if (appointNode != curNode && switchCallback) switchCallback.Call(appointNode);
     curNode = targetNode = appointNode;
-    if (changed && switchCallback) switchCallback.Call(appointNode);
     return true;
 }
 
@@ -89,6 +89,10 @@ void AutoAdsorptionScrollView::Update() {
     if (isTouch || isArrive) return;
     RectLayout* layout = Content();
     if (!layout) return;
+    if (nodeCount == 0) {
+        isArrive = true;  // no page to settle on
+        return;
+    }
     const float t = std::clamp(Engine::Time::Delta() * speed, 0.0f, 1.0f);
     Engine::Vector2 at = layout->AnchoredPosition();
     at.x += (-nodeWidth * float(targetNode) - at.x) * t;
@@ -137,22 +141,26 @@ void LeftAndRightInfiniteImageSroll::InitContentList() {
     for (int i = 0; i < content->ChildCount(); ++i) {
         auto* image = dynamic_cast<RectLayout*>(&content->GetChild(i));
         if (!image) continue;
-        ShowImageList.emplace_back(image);
-        ShowText(int(ShowImageList.size()) - 1, int(ShowImageList.size()) - 1);
+        // Each image is labelled, scaled and the scales refreshed before it joins the list.
+        SetLabel(*image, int(ShowImageList.size()));
         image->SetLocalScale({imageMinSize, imageMinSize, imageMinSize});
         SetImageSize();
         ++indeximage;
+        ShowImageList.emplace_back(image);
+    }
+}
+
+void LeftAndRightInfiniteImageSroll::SetLabel(const RectLayout& image, int showIndex) const {
+    const Ref<Engine::SceneObject> label = image.Owner().FindChild(ImageShowIndexText);
+    if (!label) return;
+    if (const Ref<Engine::Text> text = label->GetComponent<Engine::Text>()) {
+        text->SetText(std::to_string(showIndex));
     }
 }
 
 void LeftAndRightInfiniteImageSroll::ShowText(int imageIndex, int showIndex) {
     if (imageIndex < 0 || imageIndex >= int(ShowImageList.size())) return;
-    const Ref<Engine::SceneObject> label =
-        ShowImageList[std::size_t(imageIndex)]->Owner().FindChild(ImageShowIndexText);
-    if (!label) return;
-    if (const Ref<Engine::Text> text = label->GetComponent<Engine::Text>()) {
-        text->SetText(std::to_string(showIndex));
-    }
+    SetLabel(*ShowImageList[std::size_t(imageIndex)], showIndex);
 }
 
 std::string LeftAndRightInfiniteImageSroll::Label(const RectLayout& image) const {

@@ -13,7 +13,7 @@ class PeltoToggle;
 
 /// A strip of equal pages that settles on the neighbouring page when a drag went that way, or
 /// back on its page, and tells Lua the new page (from 0). Drags are ignored while the UI input
-/// lock is not 0. With no active page it counts pages of no width and stays still.
+/// lock is not 0. With no active page it stays still.
 class AutoAdsorptionScrollView final : public Engine::Behaviour,
                                        public Engine::BeginDragHandler,
                                        public Engine::DragHandler,
@@ -82,6 +82,7 @@ private:
     void SetImageSize();
     void infiniteScroll();
     std::string Label(const Engine::RectLayout& image) const;
+    void SetLabel(const Engine::RectLayout& image, int showIndex) const;
     void Refill();
 
     Engine::Ref<Engine::ContentSizeFitter> fitter;

@@ -386,7 +386,7 @@ void DeclareTableView(Engine::Declarations& types) {
     types.Class<ListGridCell, Engine::TableViewCell>("ListGridCell");
     using T = ListGridTableView;
     types.Class<T, Engine::TableView>("ListGridTableView")
-        .Field<&T::alignment>("alignment", Setting)
+        .Field<&T::alignment>("alignment", Saved)
         .Field<&T::lifeCycle>("lifeCycle", Setting)
         .Method<&T::SetAlign>("SetAlign(align)")
         .Method<&T::SetNewObjectLuaDelegate>("SetNewObjectLuaDelegate(f)")
@@ -397,6 +397,24 @@ void DeclareTableView(Engine::Declarations& types) {
         .Method<&T::SetOnDisapareLuaDelegate>("SetOnDisapareLuaDelegate(f)")
         .Method<&T::SetOnScrolledToBottomLuaDelegate>("SetOnScrolledToBottomLuaDelegate(f)")
         .Method<&T::DestroyCachedReusableCells>("DestroyCachedReusableCells")
+        .Method<&T::NumberOfColumnPerRow>("NumberOfColumnPerRow(tableView, row)")
+        .Method<&T::AlignmentOfCellsAtLastRow>("AlignmentOfCellsAtLastRow(tableView)")
+        .Method<&T::CellAtIndexInTableView>("CellAtIndexInTableView(tableView, index)")
+        .Method<&T::NumberOfCellsInTableView>("NumberOfCellsInTableView(tableView)")
+        .Method<&T::LengthForCellInTableView>("LengthForCellInTableView(tableView, index)")
+        .Method<&T::CellAtIndexInTableViewWillAppear>(
+            "CellAtIndexInTableViewWillAppear(tableView, index)")
+        .Method<&T::CellAtIndexInTableViewDidDisappear>(
+            "CellAtIndexInTableViewDidDisappear(tableView, index)")
+        .Method<&T::TableViewDragCellMovable>("TableViewDragCellMovable(tableView, index)")
+        .Method<&T::TableViewOnBeginDrag>("TableViewOnBeginDrag(tableView, index)")
+        .Method<&T::TableViewOnDrag>("TableViewOnDrag(tableView, index)")
+        .Method<&T::TableViewOnEndDrag>("TableViewOnEndDrag(tableView, index)")
+        .Method<&T::TableViewCameraForInteractive>("TableViewCameraForInteractive(tableView)")
+        .Method<&T::TableViewOnPointerDownCellAt>("TableViewOnPointerDownCellAt(tableView, index)")
+        .Method<&T::TableViewOnPointerClickCellAt>(
+            "TableViewOnPointerClickCellAt(tableView, index)")
+        .Method<&T::TableViewOnPointerUpCellAt>("TableViewOnPointerUpCellAt(tableView, index)")
         .Method<&T::OnBeginDrag>("OnBeginDrag(e)")
         .Method<&T::OnEndDrag>("OnEndDrag(e)");
 }

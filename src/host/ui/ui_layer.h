@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/function.h"
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/toolkit/image.h"
 
@@ -18,7 +19,7 @@ public:
     static inline Engine::LuaFunction uiEndStartManagerFunction;
 
     UIType uiType = FullScreen;
-    Engine::Ref<Engine::Component> myCamera;
+    Engine::Ref<Engine::Camera> myCamera;
     Engine::Ref<Engine::Transform> uiParent;
     bool blurBG = false;
     bool isRoot = false;

@@ -134,6 +134,10 @@ TEST_F(VerticalTest, NeedsBothCountsAndItsList) {
     Lua("grid:Init(100, 50, 0, 4, template)");
     EXPECT_EQ(TakeErrors("横纵不能为0！"), 1);
     EXPECT_THAT(LuaFailure("grid:InitList(3, refresh)"), HasSubstr("InitData"));
+    Lua("grid:Init(100, 50, 2, 4, template); grid.columnCount = 0");
+    EXPECT_THAT(LuaFailure("grid:InitList(3, refresh)"), HasSubstr("columnCount"))
+        << "no division by a count that Lua set to 0";
+    EXPECT_THAT(LuaFailure("grid:Refresh(3, refresh)"), HasSubstr("columnCount"));
     list->Owner().Destroy();
     Step();
     EXPECT_THAT(LuaFailure("grid:Init(100, 50, 2, 4, template)"), HasSubstr("Mask/List"));

@@ -60,6 +60,11 @@ TEST_F(ListGridTableViewTest, LuaAnswersEveryQuestion) {
     EXPECT_THAT(Told(), HasSubstr("+0 +1"));
     Lua("tv:DestroyCachedReusableCells()");
     EXPECT_GT(table->CachedCellCount(), 0) << "the cache stays";
+    EXPECT_TRUE(Lua<bool>(
+        "return tv:NumberOfCellsInTableView(tv) == 2 and tv:LengthForCellInTableView(tv, 0) == 50 "
+        "and tv:AlignmentOfCellsAtLastRow(tv) == 2 and tv:TableViewDragCellMovable(tv, 0) "
+        "and tv:TableViewCameraForInteractive(tv) == nil"))
+        << "Lua may ask the questions too";
 }
 
 TEST_F(ListGridTableViewTest, ADragPastTheEndTellsLuaOnce) {

@@ -60,7 +60,10 @@ TEST_F(StripsTest, APagedStripMovesOnAPageOnlyTheWayItWasDragged) {
     EXPECT_NEAR(content->AnchoredPosition().x, -100, 0.05);
     EXPECT_TRUE(strip->IsArrive());
 
+    Lua("strip:SubscribeCallback(function(page) pages[#pages + 1] = page; "
+        "was = strip:GetCurNodeCount() end)");
     EXPECT_TRUE(Lua<bool>("return strip:ToAppointNode(3)"));
+    EXPECT_EQ(Lua<int>("return was"), 1) << "told before the page changes";
     Advance(1);
     EXPECT_FALSE(Lua<bool>("return strip:ToAppointNode(4)"));
     DragLeft();
@@ -93,9 +96,10 @@ TEST_F(StripsTest, APagedStripWithoutPagesStaysStill) {
         Strip<AutoAdsorptionScrollView>(1, 100, [this](auto& s) { s.content = &content->Owner(); });
     content->GetChild(0).Owner().SetActive(false);
     DragLeft();
+    const float left = content->AnchoredPosition().x;
     Advance(1);
     EXPECT_EQ(strip->GetMaxNodeCount(), 0);
-    EXPECT_TRUE(std::isfinite(content->AnchoredPosition().x));
+    EXPECT_EQ(content->AnchoredPosition().x, left) << "no page to settle on";
 }
 
 TEST_F(StripsTest, TheRecyclingStripRelabelsItsImagesAndStartsAfreshWhenEnabledAgain) {
