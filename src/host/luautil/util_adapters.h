@@ -7,9 +7,9 @@
 #include "engine/scene/log_messages.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/toolkit/gestures.h"
+#include "engine/toolkit/input_field.h"
 
 namespace Engine {
-class InputField;
 class Slider;
 }  // namespace Engine
 
