@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -167,6 +168,12 @@ struct Convert<T> {
     static std::string Name() { return "number"; }
     static Fit Match(const Value& value) { return Detail::MatchNumber(value, false); }
     static T From(const Value& value) {
+        // Most arguments are plain numbers in range, which need no call.
+        if (value.Is(Value::Kind::Number)) {
+            const double number = value.Number();
+            if (!std::is_same_v<T, float> || std::abs(number) <= std::numeric_limits<float>::max())
+                return static_cast<T>(number);
+        }
         if constexpr (std::is_same_v<T, float>) {
             return Detail::ReadFloat(value);
         } else {

@@ -182,7 +182,7 @@ void ForgetObject(Detail::Anchor& anchor) {
     if (slot > 0 && Vm::current) Vm::current->Unpin(slot);
 }
 
-Value ReadValue(lua_State* L, int index) {
+Value ReadAnyValue(lua_State* L, int index) {
     switch (lua_type(L, index)) {
         case LUA_TNONE:
         case LUA_TNIL: return {};
@@ -202,7 +202,7 @@ Value ReadValue(lua_State* L, int index) {
     }
 }
 
-void PushValue(lua_State* L, const Value& value) {
+void PushAnyValue(lua_State* L, const Value& value) {
     switch (value.GetKind()) {
         case Kind::Nil: return lua_pushnil(L);
         case Kind::Bool: return lua_pushboolean(L, value.Flag());
@@ -224,12 +224,8 @@ void PushValue(lua_State* L, const Value& value) {
     }
 }
 
-int PushReturned(lua_State* L, const Value& returned) {
-    if (!returned.Is(Kind::Several)) {
-        PushValue(L, returned);
-        return 1;
-    }
-    const Results results = returned.As<Results>();
+int PushSeveral(lua_State* L, const Value& several) {
+    const Results results = several.As<Results>();
     const int count = static_cast<int>(results.size());
     if (!lua_checkstack(L, count + LUA_MINSTACK)) throw Error("too many results");
     for (const Value& result : results) PushValue(L, result);

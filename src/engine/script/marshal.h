@@ -25,12 +25,29 @@ struct Box {
 };
 
 /// `index` must be positive.
-Value ReadValue(lua_State* L, int index);
+Value ReadAnyValue(lua_State* L, int index);
 
-void PushValue(lua_State* L, const Value& value);
+/// Numbers, the commonest arguments and results, cross without a further call.
+inline Value ReadValue(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TNUMBER) return Value(lua_tonumber(L, index));
+    return ReadAnyValue(L, index);
+}
+
+void PushAnyValue(lua_State* L, const Value& value);
+
+inline void PushValue(lua_State* L, const Value& value) {
+    if (value.Is(Value::Kind::Number)) return lua_pushnumber(L, value.Number());
+    PushAnyValue(L, value);
+}
+
+int PushSeveral(lua_State* L, const Value& several);
 
 /// Pushes what a host function returned, and gives the number of values.
-int PushReturned(lua_State* L, const Value& returned);
+inline int PushReturned(lua_State* L, const Value& returned) {
+    if (returned.Is(Value::Kind::Several)) return PushSeveral(L, returned);
+    PushValue(L, returned);
+    return 1;
+}
 
 /// Lets go of the Lua value of an object that has been destroyed.
 void ForgetObject(Detail::Anchor& anchor);

@@ -51,12 +51,12 @@ void NetworkManager::SendMessage(ByteBuffer& buffer) {
 void NetworkManager::Update() {
     socket->Poll();
     Events& events = mEvents();
+    const std::string dispatch(NotiConst::DISPATCH_MESSAGE);
     while (!events.empty() && !IsDying()) {
         auto [code, buffer] = std::move(events.front());
         events.pop_front();
         // An error in Lua ends this frame's dispatch; the rest follows in the next frame.
-        facade().SendMessageCommand(std::string(NotiConst::DISPATCH_MESSAGE),
-                                    ToValue(Results{Value(code), Value(buffer.Get())}));
+        facade().SendMessageCommand(dispatch, ToValue(Results{Value(code), Value(buffer.Get())}));
     }
 }
 
