@@ -11,7 +11,6 @@
 namespace Corvane {
 
 using Engine::RectLayout;
-using Engine::Ref;
 
 Engine::RectLayout* AutoAdsorptionScrollView::Content() const {
     return content ? dynamic_cast<RectLayout*>(&content->GetTransform()) : nullptr;

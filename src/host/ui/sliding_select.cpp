@@ -10,7 +10,6 @@
 
 namespace Corvane {
 
-using Engine::RectLayout;
 using Engine::Ref;
 
 void SlidingSelect::OnEnable() {
