@@ -23,7 +23,6 @@ public:
     bool IsActive() const { return state == State::Running; }
     bool IsComplete() const { return state == State::Complete; }
 
-    Ease GetEase() const { return ease; }
     void SetEase(Ease newEase) { ease = newEase; }
 
     /// Stops it where it is, or with `complete` at its end, calling `onComplete`. Harmless on a

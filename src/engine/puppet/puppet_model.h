@@ -43,8 +43,6 @@ public:
     /// Throws for an id that the model lacks; a value is kept within the parameter's range.
     float GetParameter(std::string_view id) const;
     void SetParameter(std::string_view id, float value);
-    /// By index, for controllers that looked the parameter up once.
-    float ParameterValue(int index) const { return values.at(index); }
     void SetParameterValue(int index, float value);
     bool SetAnimatedValue(std::string_view name, float value) override;
 

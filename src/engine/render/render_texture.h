@@ -25,7 +25,6 @@ public:
     static std::size_t TemporaryCount();
 
     int DepthBits() const { return depthBits; }
-    bool IsTemporary() const { return temporary; }
 
     /// Makes the texture `width` × `height`, dropping what was drawn. Not for temporaries.
     void Resize(int width, int height);

@@ -52,7 +52,6 @@ public:
     static Ref<Shader> Find(std::string_view name);
 
     const std::string& Origin() const { return origin; }
-    const std::string& LookupName() const { return lookupName; }
     int PassCount() const { return int(passes.size()); }
     const Pass& GetPass(int index) const { return passes.at(index); }
     const std::vector<std::string>& Keywords() const { return keywords; }

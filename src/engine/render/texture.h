@@ -25,7 +25,6 @@ public:
 
     int Width() const { return image.width; }
     int Height() const { return image.height; }
-    bool HasMipmaps() const { return mipmaps; }
 
     /// Outside the texture, the nearest edge pixel. For a render texture, what was drawn.
     Color GetPixel(int x, int y) const;

@@ -102,7 +102,6 @@ public:
     void ClearTracks();
     /// Null for a track that plays nothing.
     Ref<TrackEntry> GetCurrent(int track) const;
-    int TrackCount() const { return int(tracks.size()); }
 
     /// Moves time on, starting queued entries, finishing blends and telling the listeners.
     void Update(float delta);

@@ -31,7 +31,6 @@ public:
     void SetMainTexture(Ref<Texture> value);
 
     Color TintColor() const { return GetColor(); }
-    void SetTintColor(Color value) { SetColor(value); }
     float Opacity() const { return GetColor().a; }
 
     /// Changes the tint's alpha only, and the tint change its colour only, so that the two can run

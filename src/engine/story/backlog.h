@@ -64,9 +64,6 @@ public:
     std::size_t shown = 8;
     Ref<SceneObject> messageTemplate;  ///< None for the plain view.
 
-    /// The views of the messages shown now, oldest first.
-    const std::vector<Ref<BacklogMessageView>>& Views() const { return views; }
-
 protected:
     void OnVisibilityChanged(bool isVisible) override;
 

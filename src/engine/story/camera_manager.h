@@ -10,7 +10,6 @@ class CameraManager {
 public:
     explicit CameraManager(StoryHost& host) : host(host) {}
 
-    bool IsEnabled() const { return host.canvas && host.canvas->Enabled(); }
     void SetEnabled(bool on) {
         if (host.canvas) host.canvas->SetEnabled(on);
     }

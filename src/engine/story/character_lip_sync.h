@@ -18,8 +18,6 @@ public:
     CharacterLipSync(const CharacterLipSync&) = delete;
     CharacterLipSync& operator=(const CharacterLipSync&) = delete;
 
-    const std::string& AuthorId() const { return authorId; }
-    bool IsAllowed() const { return allowed; }
     void SetAllowed(bool value);
     bool IsSpeaking() const { return isSpeaking; }
 

@@ -6,7 +6,6 @@ namespace Engine::Story {
 /// only.
 class InputManager {
 public:
-    bool ProcessInput() const { return processInput; }
     void SetProcessInput(bool on) { processInput = on; }
 
     /// A tap or key that asks to go on; ignored while input is off.

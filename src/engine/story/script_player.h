@@ -25,9 +25,6 @@ public:
     /// Ends the script now; the command that runs is asked to end early.
     void Stop();
     bool IsPlaying() const { return playing.IsRunning(); }
-    const Ref<Script>& PlayedScript() const { return script; }
-    /// The index of the next line.
-    int NextLine() const { return next; }
 
     bool AutoPlay() const { return autoPlay; }
     void SetAutoPlay(bool on);
@@ -45,7 +42,6 @@ private:
     Task Run(Ref<Script> played, int generation);
     Task Show(const ScriptLine& line, CancellationToken token);
     Task Offer(CancellationToken token);
-    Task WaitToGoOn(CancellationToken token);
 
     Ref<Script> script;
     int next = 0;

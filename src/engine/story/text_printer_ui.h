@@ -17,7 +17,6 @@ public:
     Task Print(std::string author, std::string text, float speed, CancellationToken token);
     /// How many characters show now.
     std::size_t Revealed() const { return revealed; }
-    const std::string& FullText() const { return full; }
 
 protected:
     void Awake() override;

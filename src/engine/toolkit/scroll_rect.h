@@ -41,7 +41,6 @@ public:
     void SetNormalizedPosition(Vector2 position);
     void SetNormalizedPosition(int axis, float position);
     void StopMovement() { velocity = {}; }
-    bool IsDragging() const { return dragging; }
 
     void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;

@@ -22,7 +22,6 @@ public:
     };
 
     int Index() const { return index; }
-    LifeCycle GetLifeCycle() const { return lifeCycle; }
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;

@@ -90,16 +90,7 @@ void TcpSocketDelegate::Update() {
         connection->frames.pop_front();
         lastTaken = now;
     }
-    if (!pkg_cache.empty()) {
-        const std::string text = std::move(pkg_cache.front());
-        pkg_cache.pop_front();
-        const LuaFunction callback = onmesage;
-        try {
-            if (callback) callback.Call(text);
-        } catch (const std::exception& error) {
-            Log::Info("E:{}", error.what());
-        }
-    }
+    DeliverOne(pkg_cache);
 }
 
 bool TcpSocketDelegate::Drain(TcpConnection& connection) {

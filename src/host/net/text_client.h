@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "engine/base/function.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -31,6 +34,10 @@ protected:
     }
 
     void Awake() override { Engine::Scene::KeepAcrossScenes(Owner()); }
+
+    /// Hands the oldest text of `pending`, if any, to `onmesage`. An error of the handler is
+    /// logged and goes no further; the handler may destroy the client.
+    void DeliverOne(std::deque<std::string>& pending);
 };
 
 }  // namespace Corvane

@@ -48,17 +48,8 @@ void WebSocketDelegate::SendMsg(std::string data) {
 
 void WebSocketDelegate::Update() {
     if (!Drain()) return;
-    if (!pkg_cache.empty()) {
-        const std::string text = std::move(pkg_cache.front());
-        pkg_cache.pop_front();
-        const LuaFunction callback = onmesage;
-        try {
-            if (callback) callback.Call(text);
-        } catch (const std::exception& error) {
-            Log::Info("E:{}", error.what());
-        }
-        if (IsDying()) return;
-    }
+    DeliverOne(pkg_cache);
+    if (IsDying()) return;
     if (!isConnected) return;
     if (!std::exchange(openevent, true) && !Call(onopen)) return;
     if (!send_cache.empty() && client) {

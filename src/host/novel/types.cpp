@@ -46,7 +46,7 @@ void DeclareResources(Engine::Declarations& types) {
         .Property<&R::PathPrefix>("PathPrefix")
         .Property<&R::Type>("Type")
         .Property<&R::Path>("Path");
-    using A = AssignedResources::AssignedResources;
+    using A = Corvane::AssignedResources::AssignedResources;
     types.Class<A, Engine::Asset>("Storlit.AssignedResources.Runtime.AssignedResources")
         .Constant("GAME_FRAMEWORK_RESOURCES_PATH", A::GAME_FRAMEWORK_RESOURCES_PATH)
         .StaticField<&A::Instance>("Instance")

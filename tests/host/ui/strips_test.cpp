@@ -3,7 +3,9 @@
 #include "engine/toolkit/layout_group.h"
 #include "engine/toolkit/text.h"
 #include "host/ui/form_adapters.h"
-#include "host/ui/strips.h"
+#include "host/ui/infinite_image_strip.h"
+#include "host/ui/page_strip.h"
+#include "host/ui/sliding_select.h"
 #include "ui_test.h"
 
 namespace {

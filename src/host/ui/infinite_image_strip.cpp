@@ -1,10 +1,10 @@
-#include "host/ui/strips.h"
+#include "host/ui/infinite_image_strip.h"
 
 #include <cmath>
-
 #include "engine/motion/motion.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/layout_queue.h"
+#include "engine/toolkit/text.h"
 #include "engine/toolkit/ui_input.h"
 #include "host/ui/form_adapters.h"
 #include "host/ui/j_button.h"
@@ -13,92 +13,6 @@ namespace Corvane {
 
 using Engine::RectLayout;
 using Engine::Ref;
-
-Engine::RectLayout* AutoAdsorptionScrollView::Content() const {
-    return content ? dynamic_cast<RectLayout*>(&content->GetTransform()) : nullptr;
-}
-
-void AutoAdsorptionScrollView::UnsubscribeCallback() {
-    if (switchCallback) switchCallback.Release();
-    switchCallback = nullptr;
-}
-
-void AutoAdsorptionScrollView::CountNodes() {
-    nodeCount = 0;
-    RectLayout* layout = Content();
-    if (!layout) return;
-    for (const Engine::SceneObject* child : content->Children()) nodeCount += child->ActiveSelf();
-    // No pages, no width: the strip then stays where it is.
-    nodeWidth = nodeCount > 0 ? layout->Size().x / float(nodeCount) : 0;
-}
-
-int AutoAdsorptionScrollView::GetCurNodeCount() {
-    CountNodes();
-    return curNode;
-}
-
-int AutoAdsorptionScrollView::GetMaxNodeCount() {
-    CountNodes();
-    return nodeCount;
-}
-
-bool AutoAdsorptionScrollView::ToAppointNode(int appointNode) {
-    Engine::Ui::Rebuild();
-    CountNodes();
-    if (appointNode < 0 || appointNode > nodeCount - 1) return false;
-    isArrive = false;
-    // Lua hears of the new page while the strip still reports the old one.
-    if (appointNode != curNode && switchCallback) switchCallback.Call(appointNode);
-    curNode = targetNode = appointNode;
-    return true;
-}
-
-void AutoAdsorptionScrollView::OnBeginDrag(Engine::PointerEvent& event) {
-    if (QN::JButton::LOCK_UI_NUM != 0) return;
-    isTouch = true;
-    lastTouchPos = curTouchPos = event.position.x;
-}
-
-void AutoAdsorptionScrollView::OnDrag(Engine::PointerEvent& event) {
-    if (QN::JButton::LOCK_UI_NUM != 0) return;
-    curTouchPos = event.position.x;
-    if (curTouchPos != lastTouchPos) switchTargetIsLeft = curTouchPos > lastTouchPos;
-    lastTouchPos = curTouchPos;
-}
-
-void AutoAdsorptionScrollView::OnEndDrag(Engine::PointerEvent&) {
-    if (QN::JButton::LOCK_UI_NUM != 0) return;
-    isTouch = false;
-    isArrive = false;
-    CountNodes();
-    RectLayout* layout = Content();
-    const float x = layout ? layout->AnchoredPosition().x : 0;
-    offsetIsLeft = nodeWidth * float(curNode) > -x;
-    if (switchTargetIsLeft == offsetIsLeft) {
-        const int candidate = switchTargetIsLeft ? curNode - 1 : curNode + 1;
-        if (candidate >= 0 && candidate < nodeCount) {
-            curNode = targetNode = candidate;
-            if (switchCallback) switchCallback.Call(candidate);
-            return;
-        }
-    }
-    targetNode = curNode;
-}
-
-void AutoAdsorptionScrollView::Update() {
-    if (isTouch || isArrive) return;
-    RectLayout* layout = Content();
-    if (!layout) return;
-    if (nodeCount == 0) {
-        isArrive = true;  // no page to settle on
-        return;
-    }
-    const float t = std::clamp(Engine::Time::Delta() * speed, 0.0f, 1.0f);
-    Engine::Vector2 at = layout->AnchoredPosition();
-    at.x += (-nodeWidth * float(targetNode) - at.x) * t;
-    layout->SetAnchoredPosition(at);
-    if (std::fabs(nodeWidth * float(targetNode) + at.x) <= 0.05f) isArrive = true;
-}
 
 void LeftAndRightInfiniteImageSroll::Awake() {
     if (content) {
@@ -246,57 +160,6 @@ void LeftAndRightInfiniteImageSroll::Update() {
                                          moved->SetLocalPosition(at);
                                      },
                                      target, imageMoveDuration, moved.Get());
-}
-
-void SlidingSelect::OnEnable() {
-    ContentTransform = nullptr;
-    if (const Ref<Engine::SceneObject> found = Owner().FindChild("Viewport/Content")) {
-        ContentTransform = &found->GetTransform();
-    }
-    building.Stop();
-    building = StartTask(Build());
-}
-
-Engine::Task SlidingSelect::Build() {
-    co_await Engine::Seconds(0.3);
-    Init();
-}
-
-void SlidingSelect::OnDisable() {
-    building.Stop();
-    itemList.clear();
-    itemMaskList.clear();
-    toggles.clear();
-}
-
-void SlidingSelect::Init() {
-    if (!ContentTransform) return;
-    for (int i = 0; i < ContentTransform->ChildCount(); ++i) {
-        Engine::Transform& item = ContentTransform->GetChild(i);
-        itemList.emplace_back(&item);
-        const Ref<Engine::SceneObject> toggle = item.Owner().FindChild(choose);
-        toggles.push_back(toggle ? toggle->GetComponent<PeltoToggle>() : nullptr);
-        itemMaskList.push_back(item.Owner().FindChild(mask));
-    }
-    if (!rect) return;
-    rect->onValueChanged.Clear();
-    rect->onValueChanged.Add(*this, [this](Engine::Vector2) { FreshItem(); });
-}
-
-void SlidingSelect::FreshItem() {
-    if (!center) return;
-    for (std::size_t i = 0; i < itemList.size() && i < toggles.size(); ++i) {
-        if (!itemList[i] || IsDying()) continue;
-        const float d = std::fabs(itemList[i]->Position().x - center->Position().x);
-        if (d < distance) {
-            const float s = std::clamp(orginalAmount + (orginalAmount - d / distance) * speed,
-                                       orginalAmount, std::max(orginalAmount, amount));
-            itemList[i]->SetLocalScale({s, s, s});
-            if (toggles[i]) toggles[i]->SetIsOn(true);
-        } else {
-            itemList[i]->SetLocalScale({orginalAmount, orginalAmount, orginalAmount});
-        }
-    }
 }
 
 }  // namespace Corvane
