@@ -21,7 +21,13 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing them needs root: run this once as root, or install sudo." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" bash -c '
         # While this policy is in place, no package starts its service.
         policy=/usr/sbin/policy-rc.d
