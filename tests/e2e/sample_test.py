@@ -84,8 +84,10 @@ def differing(first, second, y, place):
 
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
-    missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
-                                 "network", "native", "speaking-1", "speaking-2", "speaking-3", "chapter", "panel", "restaurant", "mail", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
+    names = ("update", "title", "widgets", "effects", "flash", "radial", "blur", "network", "native",
+             *(f"speaking-{shot}" for shot in range(1, 6)), "chapter", "panel", "restaurant", "mail",
+             "backlog", "choice", "title-after")
+    missing = [name for name in names if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
         return
@@ -118,7 +120,7 @@ def look(folder, size, place):
     def lips(name):
         return sum(r > 100 and g < 70 and b < 90 for x in range(300, 400, 2) for y in range(720, 790, 2)
                    for r, g, b in [at(name, x, y)])
-    speaking = [lips(f"speaking-{shot}") for shot in (1, 2, 3)]
+    speaking = [lips(f"speaking-{shot}") for shot in range(1, 6)]
     check(max(speaking) > lips("chapter") * 5 // 4 > 0,
           f"{size}: Mia's mouth does not open as she speaks ({speaking} to {lips('chapter')})")
     orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
