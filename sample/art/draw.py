@@ -107,6 +107,15 @@ def person(width, height, hair, coat):
     return shade
 
 
+def mouth(width, height):
+    """Mia's mouth, a soft dark-red lozenge that her puppet stretches open while she speaks."""
+    def shade(x, y):
+        px, py = (x + 0.5) / width * 2 - 1, (y + 0.5) / height * 2 - 1
+        inside = 1 - math.hypot(px, py * 0.9)
+        return 0.55, 0.14, 0.2, edge(inside * min(width, height) / 2)
+    return shade
+
+
 if __name__ == "__main__":
     os.makedirs(out, exist_ok=True)
     save("panel", 64, 64, rounded(64, 20))
@@ -118,4 +127,5 @@ if __name__ == "__main__":
     save("cafe", 480, 270, sky(480, 270, (0.05, 0.05, 0.14), (0.20, 0.14, 0.32), (0.70, 0.40, 0.36)),
          "novel")
     save("mia", 320, 640, person(320, 640, (0.35, 0.18, 0.12), (0.30, 0.55, 0.75)), "novel")
+    save("mouth", 48, 24, mouth(48, 24), "novel")
     save("ren", 320, 640, person(320, 640, (0.12, 0.12, 0.16), (0.85, 0.45, 0.35)), "novel")

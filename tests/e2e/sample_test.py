@@ -31,7 +31,8 @@ expected = [
     "page Native", "native: Channel: sample", "native: Game.OnNativeMsg {\"event\":\"login\"",
     "the stand-in activity takes trackEvent(sample_native_page)",
     "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
-    "chapter: Ms.", "chapter: Ms. Aiko had lantern soup, the letter kept",
+    "chapter: Ms.", "chapter: signed Moonlight", "chapter: took the letter",
+    "chapter: Ms. Aiko had lantern soup at Moonlight, the letter kept",
 ]
 
 
@@ -83,8 +84,10 @@ def differing(first, second, y, place):
 
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
-    missing = [name for name in ("update", "title", "widgets", "effects", "flash", "radial", "blur",
-                                 "network", "native", "chapter", "panel", "backlog", "choice", "title-after") if not os.path.exists(shot(name))]
+    names = ("update", "title", "widgets", "effects", "flash", "radial", "blur", "network", "native",
+             *(f"speaking-{shot}" for shot in range(1, 6)), "chapter", "panel", "restaurant", "mail",
+             "backlog", "choice", "title-after")
+    missing = [name for name in names if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
         return
@@ -113,8 +116,21 @@ def look(folder, size, place):
     orange("network", 1500, 215, "the picture fetched over HTTP")
     coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")
+    # Mia is a puppet: her mouth, below her eyes, opens while her line is printed and closes after.
+    def lips(name):
+        return sum(r > 100 and g < 70 and b < 90 for x in range(300, 400, 2) for y in range(720, 790, 2)
+                   for r, g, b in [at(name, x, y)])
+    speaking = [lips(f"speaking-{shot}") for shot in range(1, 6)]
+    check(max(speaking) > lips("chapter") * 5 // 4 > 0,
+          f"{size}: Mia's mouth does not open as she speaks ({speaking} to {lips('chapter')})")
     orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
     orange("panel", 960, 520, "the panel's confirm button")
+    orange("restaurant", 1050, 540, "the guest book's button")
+    field = at("restaurant", 700, 680)
+    check(min(field) > 200, f"{size}: the guest book's field is pale, not {field}")
+    orange("mail", 960, 520, "the letter's button")
+    paper = at("mail", 1200, 640)
+    check(min(paper) > 200, f"{size}: the letter is pale paper, not {paper}")
     dimmed = at("backlog", 346, 470)
     check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
 
@@ -145,9 +161,11 @@ with tempfile.TemporaryDirectory() as temp:
         check(packed.returncode == 0, f"pack {project}: {packed.stderr}")
     with patch_service(os.path.join(temp, "patched", "patch", "Android")) as web, \
             game_server(sample) as ports:
-        games = [(size, *play(temp, os.path.join(temp, "package", "game.zip"), [web, ports], size))
-                 for size in sizes]
-        for size, game, log_path, folder, place in games:
+        # One at a time: the tour times its screenshots in game time, which a busy machine
+        # stretches into frames too long for an effect's moments.
+        for size in sizes:
+            game, log_path, folder, place = play(temp, os.path.join(temp, "package", "game.zip"),
+                                                 [web, ports], size)
             try:
                 status = game.wait(timeout=240)
             except subprocess.TimeoutExpired:

@@ -41,12 +41,35 @@ local function GenderPanel()
     end
 end
 
+-- The guest book of content/novel/restaurantpanel.template: its button hands the name written in
+-- its field to the chapter as the variable Restaurant. PARENT is the panel, once it has woken.
+local function RestaurantPanel()
+    local panel = Corvane.Storlit.InputRestaurantNameUI
+    panel.ON_CONFIRM_BUTTON_CLICK = function()
+        local field = panel.PARENT:Find("Field"):GetComponent(Engine.InputField)
+        local name = field.text:gsub("^%s+", ""):gsub("%s+$", "")
+        Engine.Story.SetVariable("Restaurant", name ~= "" and name or "the lantern café")
+        print("chapter: signed " .. name)
+        Engine.Story.HideUI("RestaurantPanel")
+    end
+end
+
+-- The letter of content/novel/mailpanel.template: its button takes the letter and ends the panel.
+local function MailPanel()
+    Corvane.Storlit.StartMailUI.ON_CONFIRM_BUTTON_CLICK = function()
+        print("chapter: took the letter")
+        Engine.Story.HideUI("MailPanel")
+    end
+end
+
 -- Starts the story engine once; `ready` is called when it may play.
 function Novel.Init(ready)
     if Novel.ready then
         return ready()
     end
     GenderPanel()
+    RestaurantPanel()
+    MailPanel()
     Corvane.Storlit.StorlitUtil.Init(function()
         Novel.ready = true
         ready()

@@ -1,9 +1,9 @@
 -- The story page: the player gives a name, then the chapter "evening" plays over the page. When it
 -- ends, its variables stay in Chapter.results and the title screen tells what was decided.
 --
--- The characters are picture actors for now. Animated ones take the same place: a puppet or
--- skeleton model under Characters/NAME in content/novel/AssignedResources.asset, and the
--- implementation in content/novel/CharactersConfiguration.asset.
+-- Ren is a picture actor; Mia is a puppet (content/novel/mia_model.puppet), whose mouth moves while
+-- she speaks. A model takes a template under Characters/NAME in content/novel/AssignedResources.asset,
+-- and its actor kind in content/novel/CharactersConfiguration.asset.
 local Chapter = {}
 
 local V = Engine.Vector2.New
@@ -15,9 +15,9 @@ local function Play(name, page)
     Corvane.Storlit.StorlitUtil.Play("evening", "start", false, {PlayerName = name},
                                      function(results)
                                          Chapter.results = results
-                                         print(string.format("chapter: %s %s had %s, the letter %s",
+                                         print(string.format("chapter: %s %s had %s at %s, the letter %s",
                                                results.Title, results.PlayerName, results.Dish,
-                                               results.Letter))
+                                               results.Restaurant, results.Letter))
                                          Pages.Show("Title")
                                      end)
 end

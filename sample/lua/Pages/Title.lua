@@ -57,9 +57,9 @@ function Title.Summary()
     if not results then
         return "No story played yet: tap Story to spend an evening at the lantern café."
     end
-    return string.format("%s %s ordered %s and %s the letter.\nThe evening ended %s.",
-                         results.Title, results.PlayerName, results.Dish, results.Letter,
-                         results.Ending)
+    return string.format("%s %s ordered %s at %s and %s the letter.\nThe evening ended %s.",
+                         results.Title, results.PlayerName, results.Dish, results.Restaurant,
+                         results.Letter, results.Ending)
 end
 
 return Title
