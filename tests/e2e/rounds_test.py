@@ -19,8 +19,8 @@ rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 5
 # How much each count may grow from the first round to the last, and why.
 allowed = {
     "objects": 0, "textures": 0, "lua-handles": 0, "threads": 0, "descriptors": 0,
-    # Lua's allocator keeps interned strings and table slots that later rounds reuse: a few
-    # kilobytes of noise, not a round's worth.
+    # With the JIT's compiled code emptied before each count, Lua's memory moves by a kilobyte or
+    # two between rounds (strings and table slots that later rounds reuse): noise, not a leak.
     "lua-kb": 64,
 }
 

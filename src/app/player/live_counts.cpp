@@ -33,6 +33,9 @@ LiveCounts MeasureLiveCounts() {
         Corvane::AppFacade::GetManager<Corvane::LuaManager>(std::string(Corvane::ManagerName::Lua));
     if (lua && lua->IsOpen()) {
         // Garbage that Lua has not collected yet is no leak: what stays after a collection is.
+        // The compiled code of the JIT is a cache of its own, bounded by the JIT's limits, which
+        // holds the functions it was compiled for: it is emptied first, so that it hides nothing.
+        lua->State().DoString("if jit then jit.flush() end", "[counts]");
         lua->LuaGC();
         counts.luaHandles = lua->State().HandleCount();
         counts.luaKilobytes = lua->State().MemoryInUse() / 1024;

@@ -17,8 +17,8 @@ struct LiveCounts {
     std::size_t descriptors = 0;
 };
 
-/// Collects Lua's garbage first, when a Lua state is open; its figures are 0 otherwise. Main
-/// thread only.
+/// Empties the JIT's compiled code and collects Lua's garbage first, when a Lua state is open; its
+/// figures are 0 otherwise. Main thread only.
 LiveCounts MeasureLiveCounts();
 
 /// "objects 12 textures 3 lua-handles 40 lua-kb 900 threads 5 descriptors 9", for logs and tests.
