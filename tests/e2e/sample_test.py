@@ -14,7 +14,7 @@ import tempfile
 from e2e import Picture, check, finish, patch_service
 
 player, pack, sample = sys.argv[1:4]
-shots = sys.argv[4] if len(sys.argv) > 4 else None
+shots = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
 sizes = [tuple(map(int, size.split("x"))) for size in sys.argv[5:]] or [(1440, 1080), (1920, 1080),
                                                                           (2400, 1080)]
 

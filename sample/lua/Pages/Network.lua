@@ -53,7 +53,9 @@ local function Kcp(port)
     kcp:setOnErrorLuaDelegate(function() rows.kcp.text = "the socket failed" end)
     kcp:BeginConnect(host, port)
     clients.kcp = kcp
-    clients.pump = function() kcp:GetMessage() end
+    -- The pump finds the client through the table, so that once the page has let go of it
+    -- nothing holds the closed client: not even the compiled code of the beat that ran it.
+    clients.pump = function() if clients.kcp then clients.kcp:GetMessage() end end
     UpdateBeat:Add(clients.pump)
     return function(text) kcp:SendMsg(text) end
 end
@@ -145,8 +147,12 @@ end
 function Page.Leave()
     if clients.pump then UpdateBeat:Remove(clients.pump) end
     if clients.kcp then clients.kcp:Close() end
-    if clients.tcp then clients.tcp:StopTcp() end
-    if clients.ws then Engine.Object.Destroy(clients.ws) end
+    -- The text clients live on objects of their own, kept across scenes: they go with the page.
+    if clients.tcp then
+        clients.tcp:StopTcp()
+        Engine.Object.Destroy(clients.tcp.sceneObject)
+    end
+    if clients.ws then Engine.Object.Destroy(clients.ws.sceneObject) end
     Network.listener = nil
     clients, rows = {}, {}
 end

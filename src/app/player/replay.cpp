@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/player/live_counts.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/device/input.h"
 #include "engine/render/capture.h"
 #include "engine/scene/application.h"
@@ -66,6 +68,7 @@ Engine::Task Play(std::vector<ReplayStep> steps) {
                 Engine::ScreenCapture::SaveAtEndOfFrame(step.text);
                 co_await Engine::EndOfFrame();
                 break;
+            case Kind::Counts: Engine::Log::Info("live: {}", Describe(MeasureLiveCounts())); break;
             case Kind::Quit: Engine::Application::Quit(step.status); co_return;
         }
     }
@@ -129,6 +132,9 @@ ReplayStep ReadStep(const std::string& line) {
                                        : Kind::Screenshot;
         step.text = rest();
         if (step.text.empty()) throw Engine::Error("{} needs what follows it", command);
+    } else if (command == "counts") {
+        numbers(0, 0);
+        step.kind = Kind::Counts;
     } else if (command == "quit") {
         const auto n = numbers(0, 1);
         step.kind = Kind::Quit;
@@ -139,10 +145,33 @@ ReplayStep ReadStep(const std::string& line) {
     return step;
 }
 
+/// How often a `repeat` line may repeat its block, and how many steps a replay may come to.
+constexpr int mostRepeats = 10000;
+constexpr std::size_t mostSteps = 1000000;
+
+/// The blocks a replay has open: where each began in the steps, and how often it repeats.
+struct Block {
+    std::size_t start;
+    int times;
+    int line;
+};
+
+int RepeatCount(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    const std::vector<double> n = Numbers(words);
+    if (n.size() != 1 || n[0] != std::floor(n[0]) || n[0] < 1 || n[0] > mostRepeats) {
+        throw Engine::Error("repeat takes a whole number from 1 to {}", mostRepeats);
+    }
+    return int(n[0]);
+}
+
 }  // namespace
 
 std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file) {
     std::vector<ReplayStep> steps;
+    std::vector<Block> blocks;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -154,10 +183,33 @@ std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file)
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         if (line.ends_with('\r')) line.pop_back();
         try {
-            steps.push_back(ReadStep(line));
+            std::istringstream words(line);
+            std::string command, more;
+            words >> command;
+            if (command == "repeat") {
+                blocks.push_back({steps.size(), RepeatCount(line), number});
+            } else if (command == "end") {
+                if (words >> more) throw Engine::Error("end takes nothing after it");
+                if (blocks.empty()) throw Engine::Error("end closes no repeat");
+                const Block block = blocks.back();
+                blocks.pop_back();
+                const std::size_t size = steps.size() - block.start;
+                if (block.start + size * std::size_t(block.times) > mostSteps) {
+                    throw Engine::Error("the repeat makes too many steps");
+                }
+                steps.reserve(block.start + size * std::size_t(block.times));
+                for (int round = 1; round < block.times; ++round) {
+                    for (std::size_t i = 0; i < size; ++i) steps.push_back(steps[block.start + i]);
+                }
+            } else {
+                steps.push_back(ReadStep(line));
+            }
         } catch (const Engine::Error& error) {
             throw Engine::Error("{}:{}: {}", file, number, error.what());
         }
+    }
+    if (!blocks.empty()) {
+        throw Engine::Error("{}:{}: the repeat has no end", file, blocks.back().line);
     }
     return steps;
 }

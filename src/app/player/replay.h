@@ -10,7 +10,7 @@ namespace App {
 
 /// One line of a replay file; the README gives the format.
 struct ReplayStep {
-    enum class Kind { Wait, Tap, Drag, Type, Key, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Type, Key, Screenshot, Counts, Quit };
 
     Kind kind = Kind::Wait;
     Engine::Vector2 from, to;
@@ -19,7 +19,8 @@ struct ReplayStep {
     int status = 0;
 };
 
-/// Reads a replay. Throws an error that names the file and the line of the first mistake.
+/// Reads a replay, with the steps of each `repeat` block written out as often as it says. Throws an
+/// error that names the file and the line of the first mistake.
 std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file);
 
 /// Plays the steps through the device's input queue, from the next frame on, as a task of the

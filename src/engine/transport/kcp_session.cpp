@@ -130,6 +130,11 @@ void KcpSession::Send(std::string message) {
 void KcpSession::Stop() {
     impl->running = false;
     impl->thread.Stop();
+    // The worker has ended, so nothing else touches the socket: it closes now, not when the
+    // session is freed, which a script's garbage may put off for long.
+    boost::system::error_code ignored;
+    impl->timer.cancel();
+    impl->socket.close(ignored);
 }
 
 bool KcpSession::IsRunning() const {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -123,6 +124,22 @@ TEST(KcpSessionTest, StopsAtOnceWhateverTheServerDoes) {
     session.Stop();
     EXPECT_LT(Clock::now() - start, 200ms);
     EXPECT_FALSE(session.IsRunning());
+}
+
+TEST(KcpSessionTest, StoppingClosesTheSocketWhileTheSessionLives) {
+    const auto openFiles = [] {
+        const std::filesystem::directory_iterator folder("/proc/self/fd");
+        return std::distance(begin(folder), end(folder));
+    };
+    Testing::KcpServer server;
+    KcpSession session(GameSettings(), 3600s);
+    const auto before = openFiles();
+    session.Start("127.0.0.1", server.port);
+    session.Send("hello");
+    ASSERT_EQ(Collect(session, 1).size(), 1u);
+    EXPECT_EQ(openFiles(), before + 1);
+    session.Stop();
+    EXPECT_EQ(openFiles(), before);
 }
 
 // Against a server on a KCP implementation that this project did not write. It runs where
