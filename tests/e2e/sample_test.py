@@ -14,9 +14,11 @@ import tempfile
 from e2e import Picture, check, finish, patch_service
 
 player, pack, sample = sys.argv[1:4]
-shots = sys.argv[4] if len(sys.argv) > 4 and sys.argv[4] else None
-sizes = [tuple(map(int, size.split("x"))) for size in sys.argv[5:]] or [(1440, 1080), (1920, 1080),
-                                                                          (2400, 1080)]
+shots = sys.argv[4] if len(sys.argv) > 4 else None
+# The sizes to play, from the arguments or TOUR_SIZES ("1920x1080 2400x1080"); 4:3, 16:9 and 20:9.
+given = sys.argv[5:] or os.environ.get("TOUR_SIZES", "").split()
+sizes = [tuple(map(int, size.split("x"))) for size in given] or [(1440, 1080), (1920, 1080),
+                                                                 (2400, 1080)]
 
 # What the pages log as the tour goes through them.
 expected = [
