@@ -95,7 +95,7 @@ with tempfile.TemporaryDirectory() as temp:
     errors = [line for line in log.splitlines() if line.startswith("[error]")]
     check(not errors, "errors in the log:\n" + "\n".join(errors[:20]))
     # Each round must really have gone through the chapter to its end.
-    ends = log.count("chapter: Ms. Aiko had lantern soup, the letter kept")
+    ends = log.count("chapter: Ms. Aiko had lantern soup at ")
     check(ends == rounds, f"{ends} of {rounds} rounds reached the chapter's end")
     counts = [dict((name, int(value)) for name, value in re.findall(r"([a-z-]+) (\d+)", line))
               for line in re.findall(r"^\[info\] live: (.*)$", log, re.M)]
