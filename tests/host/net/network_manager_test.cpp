@@ -170,6 +170,9 @@ TEST_F(NetworkManagerTest, AWriteThatStallsForASecondBreaksTheConnection) {
     ASSERT_TRUE(StepUntilEvents(2));
     EXPECT_EQ(Codes(), (std::vector<int>{Protocal::Connect, Protocal::Exception}));
     EXPECT_EQ(TakeErrors("a write stalled"), 1);
+    // On a slow machine the write stalls while Lua is still sending: those sends find no
+    // connection, and say so.
+    TakeErrors("client.connected----->>false");
     close(listener);
 }
 
