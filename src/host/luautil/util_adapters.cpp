@@ -87,31 +87,7 @@ Engine::Callback<void(std::string, std::string, Engine::LogType)> ToLogCallback(
 
 // A handler calls its kept Lua function, unguarded: an error goes to the gesture events, which
 // log it.
-GestureHandler GestorDragStartCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorDragCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorDragEndCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorTouchDownCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorTouchStartCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorTouchUpCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorSimpleTouchCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorPinchInCallback(LuaFunction luafunc) {
-    return Handler<Engine::Gestures::Gesture>(luafunc);
-}
-GestureHandler GestorPinchOutCallback(LuaFunction luafunc) {
+GestureHandler ToGestureHandler(LuaFunction luafunc) {
     return Handler<Engine::Gestures::Gesture>(luafunc);
 }
 

@@ -36,15 +36,9 @@ Engine::Callback<void(std::string, std::string, Engine::LogType)> ToLogCallback(
     LuaFunction luafunc);
 /// Gesture handlers, kept, for the events of `Engine::Gestures`.
 using GestureHandler = Engine::Callback<void(Engine::Gestures::Gesture)>;
-GestureHandler GestorDragStartCallback(LuaFunction luafunc);
-GestureHandler GestorDragCallback(LuaFunction luafunc);
-GestureHandler GestorDragEndCallback(LuaFunction luafunc);
-GestureHandler GestorTouchDownCallback(LuaFunction luafunc);
-GestureHandler GestorTouchStartCallback(LuaFunction luafunc);
-GestureHandler GestorTouchUpCallback(LuaFunction luafunc);
-GestureHandler GestorSimpleTouchCallback(LuaFunction luafunc);
-GestureHandler GestorPinchInCallback(LuaFunction luafunc);
-GestureHandler GestorPinchOutCallback(LuaFunction luafunc);
+/// Scripts know it under the names of the nine gesture events: `GestorDragStartCallback`,
+/// `GestorPinchOutCallback` and the others.
+GestureHandler ToGestureHandler(LuaFunction luafunc);
 
 /// Kept and guarded.
 Engine::Callback<void()> ToTweenCallback(LuaFunction luafunc);
