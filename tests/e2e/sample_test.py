@@ -87,7 +87,7 @@ def differing(first, second, y, place):
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
     names = ("update", "title", "widgets", "effects", "flash", "radial", "blur", "network", "native",
-             *(f"speaking-{shot}" for shot in range(1, 6)), "chapter", "panel", "restaurant", "mail",
+             *(f"speaking-{shot}" for shot in range(1, 9)), "chapter", "panel", "restaurant", "mail",
              "backlog", "choice", "title-after")
     missing = [name for name in names if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
@@ -122,8 +122,8 @@ def look(folder, size, place):
     def lips(name):
         return sum(r > 100 and g < 70 and b < 90 for x in range(300, 400, 2) for y in range(720, 790, 2)
                    for r, g, b in [at(name, x, y)])
-    speaking = [lips(f"speaking-{shot}") for shot in range(1, 6)]
-    # A sanitized player draws too few frames a second for five shots to catch the mouth open; the
+    speaking = [lips(f"speaking-{shot}") for shot in range(1, 9)]
+    # A sanitized player draws too few frames a second for the shots to catch the mouth open; the
     # host's own tests check the mouth frame by frame.
     check(os.environ.get("CORVANE_SANITIZE") or max(speaking) > lips("chapter") * 5 // 4 > 0,
           f"{size}: Mia's mouth does not open as she speaks ({speaking} to {lips('chapter')})")
