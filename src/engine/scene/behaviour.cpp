@@ -20,14 +20,14 @@ StepList& ListOf(Behaviour::Step step) {
 
 void Behaviour::SetEnabled(bool isEnabled) {
     enabled = isEnabled;
-    Refresh();
+    RefreshActivity();
 }
 
 TaskHandle Behaviour::StartTask(Task task) {
     return finished ? TaskHandle() : tasks.Start(std::move(task));
 }
 
-void Behaviour::Refresh() {
+void Behaviour::RefreshActivity() {
     const auto isActive = [this] { return !IsDying() && Owner().ActiveInHierarchy(); };
     if (!awake && isActive()) {
         awake = true;

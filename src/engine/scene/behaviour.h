@@ -50,7 +50,7 @@ private:
     static constexpr int unlisted = -1;
     static constexpr int forgone = -2;
 
-    void Refresh() final;
+    void RefreshActivity() final;
     void Finish() final;
     void JoinSteps();
     void Join(Step step);

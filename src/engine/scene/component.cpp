@@ -19,7 +19,7 @@ Ref<Object> Component::Clone() const {
 }
 
 void Component::Dispose() {
-    Refresh();
+    RefreshActivity();
     Finish();
     owner->Detach(*this);
 }

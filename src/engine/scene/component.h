@@ -38,7 +38,7 @@ private:
     friend class Behaviour;
 
     /// The object may have become active or inactive. It may be called when nothing has changed.
-    virtual void Refresh() {}
+    virtual void RefreshActivity() {}
     /// The component is being destroyed. It may be called more than once.
     virtual void Finish() {}
 

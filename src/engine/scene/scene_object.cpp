@@ -102,7 +102,7 @@ void SceneObject::RefreshActive() {
         return true;
     });
     if (!affected.Empty()) Scene::NoteChange();
-    affected.ForEach([](Component* component) { component->Refresh(); });
+    affected.ForEach([](Component* component) { component->RefreshActivity(); });
 }
 
 void SceneObject::SetLayer(int newLayer) {
@@ -261,7 +261,7 @@ Component* SceneObject::Attach(Component* component) {
         return ReplaceTransform(static_cast<Transform&>(*component));
     }
     components.push_back(component);
-    component->Refresh();
+    component->RefreshActivity();
     return component;
 }
 
@@ -330,7 +330,7 @@ void SceneObject::Dispose() {
     });
     const std::vector<Component*> parts = ComponentsOfTree();
     for (Component* component : parts) MarkDying(*component);
-    for (Component* component : parts) component->Refresh();
+    for (Component* component : parts) component->RefreshActivity();
     for (Component* component : parts) component->Finish();
 
     SceneObject* const oldParent = parent;

@@ -78,7 +78,7 @@ void RectLayout::OnParentChanged() {
     Apply();
 }
 
-void RectLayout::Refresh() {
+void RectLayout::RefreshActivity() {
     const bool active = Owner().ActiveInHierarchy();
     if (std::exchange(wasActive, active) == active) return;
     // A tree that is being destroyed has nobody left to tell.

@@ -54,7 +54,7 @@ public:
 
 private:
     void OnParentChanged() override;
-    void Refresh() override;
+    void RefreshActivity() override;
     Vector2 AnchorReference() const;
     /// Places the pivot and sizes the rectangle from the settings and the parent's rectangle, and
     /// tells those who depend on it.

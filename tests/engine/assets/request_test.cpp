@@ -8,7 +8,6 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class RequestTest : public Testing::ContentTest {};
 

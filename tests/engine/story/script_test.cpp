@@ -45,7 +45,8 @@ TEST_F(ScriptTest, MistakesNameTheScriptAndLine) {
              {"*a\n*a", "s:2: label a is there twice"},
              {"\n\n@goto away", "s:3: unknown label away"},
          }) {
-        EXPECT_EQ(Testing::FailureOf([&] { Script::FromText("s", text); }), message) << text;
+        EXPECT_EQ(Testing::FailureOf([&, text = text] { Script::FromText("s", text); }), message)
+            << text;
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(StageTest, ACharacterChangesItsLookTogetherAndEndsAsAsked) {
     const auto* sprite = dynamic_cast<const Sprite*>(front->Sprite().Get());
     ASSERT_TRUE(sprite);
     EXPECT_NE(sprite, sad.Get()) << "a blurred copy";
-    EXPECT_EQ(sprite->texture->GetPixel(4, 4), Color(0, 0, 1, 1));
+    EXPECT_EQ(sprite->texture->GetPixel(4, 4), (Color{0, 0, 1, 1}));
     EXPECT_EQ(front->Owner().GetTransform().LocalScale().x, -1);
 }
 

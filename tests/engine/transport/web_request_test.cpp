@@ -57,7 +57,9 @@ TEST_F(WebRequestTest, RefusesWhatWouldChangeTheRequest) {
                                       {"X-Token", "1\nEvil: 2"},
                                       {"Bad:Name", "1"},
                                       {"", "1"}}) {
-        EXPECT_THAT(Testing::FailureOf([&] { request->SetRequestHeader(name, value); }),
+        EXPECT_THAT(Testing::FailureOf([&, name = name, value = value] {
+                        request->SetRequestHeader(name, value);
+                    }),
                     HasSubstr("break"));
     }
     Finished(request);

@@ -10,7 +10,6 @@ namespace {
 using namespace Engine;
 using Corvane::Storlit::CustomSpineController;
 using Corvane::Storlit::Live2DCharacter;
-using Corvane::Storlit::SpineBackground;
 using Corvane::Storlit::SpineCharacter;
 using Look = Story::CharacterActor::Look;
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-using Corvane::FileUtil;
 using testing::HasSubstr;
 
 class FileUtilTest : public Testing::HostTest {

@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class ResourceUnloadTest : public Testing::ResourceTest {

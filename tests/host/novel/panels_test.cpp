@@ -121,7 +121,7 @@ TEST_F(PanelTest, NarrationInTheBacklogIsTintedToItsEnd) {
     view->Initialize({"It rains.", "", {}, {"chapter", 3, 4}});
     EXPECT_EQ(view->Message(), "<color=#D4A07A>It rains.");
     EXPECT_EQ(label->GetText(), "It rains.");
-    EXPECT_EQ(label->GetColor(), Color(0xD4 / 255.f, 0xA0 / 255.f, 0x7A / 255.f, 1))
+    EXPECT_EQ(label->GetColor(), (Color{0xD4 / 255.f, 0xA0 / 255.f, 0x7A / 255.f, 1}))
         << "tinted to the end";
     EXPECT_EQ(view->RollbackSpot().lineNumber, 4);
     view->Initialize({"Hi, <color=#FF0000>Ann</color>.", "Mia", {}, {}});
@@ -129,7 +129,7 @@ TEST_F(PanelTest, NarrationInTheBacklogIsTintedToItsEnd) {
     EXPECT_EQ(view->Author(), "Mia");
     EXPECT_EQ(label->GetText(), "Hi, <color=#FF0000>Ann</color>.") << "a name is never markup";
     EXPECT_FALSE(label->richText);
-    EXPECT_EQ(label->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_EQ(label->GetColor(), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(PanelTest, TheLoadingPanelFadesFullyInAndOutOrSwitchesForAnOverlay) {

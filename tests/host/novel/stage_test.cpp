@@ -62,16 +62,16 @@ TEST_F(StageTest, BarsCoverWhatTheScreenHasBeyondTheFixedArea) {
         const std::vector<Bar> built = bars();
         ASSERT_EQ(built.size(), count) << screen.x << " x " << screen.y;
         if (screen == Vector2{2120, 1080}) {
-            EXPECT_EQ(built[0].position, Vector2(-1010, 0));
-            EXPECT_EQ(built[0].size, Vector2(124, 1080));
-            EXPECT_EQ(built[1].position, Vector2(1010, 0));
+            EXPECT_EQ(built[0].position, (Vector2{-1010, 0}));
+            EXPECT_EQ(built[0].size, (Vector2{124, 1080}));
+            EXPECT_EQ(built[1].position, (Vector2{1010, 0}));
             EXPECT_NEAR(built[0].across.x, 1, 1e-5f);
             EXPECT_NEAR(built[1].across.x, -1, 1e-5f) << "the right bar is turned round";
         }
         if (screen == Vector2{1920, 1480}) {
-            EXPECT_EQ(built[0].position, Vector2(0, 640));
-            EXPECT_EQ(built[0].size, Vector2(224, 1920));
-            EXPECT_EQ(built[1].position, Vector2(0, -640));
+            EXPECT_EQ(built[0].position, (Vector2{0, 640}));
+            EXPECT_EQ(built[0].size, (Vector2{224, 1920}));
+            EXPECT_EQ(built[1].position, (Vector2{0, -640}));
             EXPECT_NEAR(built[0].across.y, -1, 1e-5f) << "the top bar runs down from its edge";
             EXPECT_NEAR(built[1].across.y, 1, 1e-5f);
         }

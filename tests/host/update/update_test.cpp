@@ -9,7 +9,6 @@ namespace {
 
 using namespace Corvane;
 using Testing::accepted;
-using testing::HasSubstr;
 using Testing::UpdateTest;
 
 TEST_F(UpdateTest, APatchReplacesAScriptAndAddsABundleThenTheGameStarts) {
