@@ -12,6 +12,10 @@ struct StepList {
     bool hasGaps = false;
 };
 
+/// How many members ahead a step fetches the first two cache lines of, where each begins with
+/// what its step reads.
+constexpr std::size_t fetchAhead = 8;
+
 StepList& ListOf(Behaviour::Step step) {
     return Global<std::array<StepList, 4>>()[int(step)];
 }
@@ -91,6 +95,13 @@ void Behaviour::RunAll(Step step) {
         for (int place = 0; Behaviour * member : list.members) member->places[int(step)] = place++;
     }
     for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
+        // The members lie anywhere in memory: fetch those a few places ahead while this one runs.
+        if (i + fetchAhead < count) {
+            if (const auto* ahead = reinterpret_cast<const char*>(list.members[i + fetchAhead])) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+        }
         Behaviour* member = list.members[i];
         if (!member) continue;
         Guard([member, step] {

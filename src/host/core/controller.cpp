@@ -39,6 +39,17 @@ void Controller::ExecuteCommand(const Message& note) {
     }
 }
 
+std::unique_ptr<ICommand> Controller::MakeCommand(const std::string& commandName) {
+    CommandType command;
+    {
+        const std::lock_guard lock(syncRoot);
+        const auto found = commandMap.find(commandName);
+        if (found == commandMap.end()) return nullptr;
+        command = found->second;
+    }
+    return command();
+}
+
 void Controller::RegisterCommand(const std::string& commandName, CommandType commandType) {
     const std::lock_guard lock(syncRoot);
     commandMap[commandName] = std::move(commandType);

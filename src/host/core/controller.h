@@ -29,6 +29,8 @@ public:
     /// Runs a new command of the type registered for the message's name; without one, tells every
     /// view that subscribed to the name, once each. An error reaches the sender.
     void ExecuteCommand(const Message& note);
+    /// A new command of the type registered for the name; null when there is none.
+    std::unique_ptr<ICommand> MakeCommand(const std::string& commandName);
 
     /// Replaces any earlier registration of the name.
     void RegisterCommand(const std::string& commandName, CommandType commandType);

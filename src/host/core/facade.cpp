@@ -44,6 +44,10 @@ void Facade::SendMessageCommand(const std::string& message, Engine::Value body) 
     controller->ExecuteCommand(Message(message, std::move(body)));
 }
 
+std::unique_ptr<ICommand> Facade::MakeCommand(const std::string& message) {
+    return controller->MakeCommand(message);
+}
+
 Engine::SceneObject* Facade::AppGameManager() {
     auto& cached = CachedGameManager();
     if (!cached) cached = Engine::Scene::Find("GameManager").Get();

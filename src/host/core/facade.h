@@ -25,6 +25,9 @@ public:
 
     /// Runs the command or the views of the message before it returns.
     void SendMessageCommand(const std::string& message, Engine::Value body = {});
+    /// A new command for the message, for a sender that has many messages of one name; null when
+    /// the message goes to views.
+    std::unique_ptr<ICommand> MakeCommand(const std::string& message);
 
     /// The active object "GameManager", looked up again while the one found before is gone.
     static Engine::SceneObject* AppGameManager();

@@ -44,4 +44,14 @@ void SocketCommand::Execute(const Message& message) {
     Util::CallMethod("Network", "OnSocket", arguments);
 }
 
+void SocketCommand::Dispatch(int code, Engine::Object& buffer) {
+    if (!onSocket) {
+        LuaManager* lua = AppFacade::GetManager<LuaManager>(std::string(ManagerName::Lua));
+        if (!lua) return;
+        onSocket = lua->State().FindFunction("Network.OnSocket");
+        if (!onSocket) return Engine::Log::Warning("Lua function Network.OnSocket not exists");
+    }
+    onSocket.Call(code, buffer);
+}
+
 }  // namespace Corvane

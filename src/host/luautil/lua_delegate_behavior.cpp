@@ -21,6 +21,15 @@ void CallGuarded(const Engine::LuaFunction& handle, const Report& report, const 
     }
 }
 
+template <class Report>
+void CallGuarded(const Engine::ScriptCall& call, const Report& report) {
+    try {
+        call.Call();
+    } catch (const std::exception& error) {
+        report(error);
+    }
+}
+
 void MessageThenTrace(const std::exception& error) {
     Info(error.what());
     Info(Engine::TracebackOf(error));
@@ -39,6 +48,10 @@ void LuaDelegateBehavior::Set(LuaFunction& field, LuaFunction given) {
 }
 
 void LuaDelegateBehavior::WakeSteps() {
+    const Engine::Value self(&Owner());
+    updateCall = Engine::ScriptCall(_onupdate, self);
+    fixedUpdateCall = Engine::ScriptCall(_onfixupdate, self);
+    lateUpdateCall = Engine::ScriptCall(_onlastupdate, self);
     // Each per-frame step leaves its list while it has no handle, and comes back here.
     for (const Step step : {Step::FixedUpdate, Step::Update, Step::LateUpdate}) JoinStep(step);
 }
@@ -64,20 +77,19 @@ void LuaDelegateBehavior::OnDisable() {
 }
 
 void LuaDelegateBehavior::Update() {
-    if (!_onupdate) return SkipStep(Step::Update);
-    CallGuarded(
-        _onupdate, [](const std::exception& error) { Info("e.Message:{}", error.what()); },
-        Owner());
+    if (!updateCall) return SkipStep(Step::Update);
+    CallGuarded(updateCall,
+                [](const std::exception& error) { Info("e.Message:{}", error.what()); });
 }
 
 void LuaDelegateBehavior::FixedUpdate() {
-    if (!_onfixupdate) return SkipStep(Step::FixedUpdate);
-    CallGuarded(_onfixupdate, MessageAlone, Owner());
+    if (!fixedUpdateCall) return SkipStep(Step::FixedUpdate);
+    CallGuarded(fixedUpdateCall, MessageAlone);
 }
 
 void LuaDelegateBehavior::LateUpdate() {
-    if (!_onlastupdate) return SkipStep(Step::LateUpdate);
-    CallGuarded(_onlastupdate, MessageAlone, Owner());
+    if (!lateUpdateCall) return SkipStep(Step::LateUpdate);
+    CallGuarded(lateUpdateCall, MessageAlone);
 }
 
 void LuaDelegateBehavior::OnTriggerEnter(Engine::Collider& other) {
@@ -106,6 +118,9 @@ void LuaDelegateBehavior::ClearDelegates() {
     for (LuaFunction* handle : {&_onstart, &_onupdate, &_ondestroy, &_onfixupdate, &_onlastupdate,
                                 &_ondisabled, &_onenbaled}) {
         if (*handle) handle->Release();
+    }
+    for (Engine::ScriptCall* call : {&updateCall, &fixedUpdateCall, &lateUpdateCall}) {
+        *call = Engine::ScriptCall();
     }
     // The trigger handlers stay: scripts that clear a screen's delegates still hear its triggers.
     luaFunctions.clear();

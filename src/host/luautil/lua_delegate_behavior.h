@@ -9,6 +9,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/collider.h"
+#include "engine/script/script_call.h"
 
 namespace Engine {
 class RectLayout;
@@ -22,8 +23,16 @@ namespace Corvane {
 /// object name, and animation keyword events. Main thread only.
 ///
 /// Destruction calls `_ondestroy` and then `ClearDelegates`, which releases every handle but the
-/// three of the triggers and the clicks; those stay callable while the component lives.
+/// three of the triggers and the clicks; those stay callable while the component lives. The
+/// per-frame functions are called through calls made when they are set, so they change and are
+/// released through the setters and `ClearDelegates`.
 class LuaDelegateBehavior final : public Engine::Behaviour, public Engine::TriggerHandler {
+    // What each frame calls, with the object as the argument; first, near what the frame reads of
+    // every behaviour.
+    Engine::ScriptCall updateCall;
+    Engine::ScriptCall fixedUpdateCall;
+    Engine::ScriptCall lateUpdateCall;
+
 public:
     using LuaFunction = Engine::LuaFunction;
 
@@ -84,6 +93,7 @@ public:
 
 private:
     void Set(LuaFunction& field, LuaFunction given);
+    /// Makes the per-frame calls anew, and puts the steps that have one back into the frame.
     void WakeSteps();
 
     void Awake() override { isAwaked = true; }

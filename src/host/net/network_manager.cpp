@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "host/core/app_const.h"
 #include "host/core/facade.h"
+#include "host/core/start_up_command.h"
 #include "host/luautil/util.h"
 
 namespace Corvane {
@@ -51,12 +52,22 @@ void NetworkManager::SendMessage(ByteBuffer& buffer) {
 void NetworkManager::Update() {
     socket->Poll();
     Events& events = mEvents();
+    if (events.empty()) return;
     const std::string dispatch(NotiConst::DISPATCH_MESSAGE);
+    // The start-up's command takes the frame's events straight to Lua; any other goes the
+    // message's way, one message each.
+    const std::unique_ptr<ICommand> command = facade().MakeCommand(dispatch);
+    auto* const toLua = dynamic_cast<SocketCommand*>(command.get());
     while (!events.empty() && !IsDying()) {
         auto [code, buffer] = std::move(events.front());
         events.pop_front();
         // An error in Lua ends this frame's dispatch; the rest follows in the next frame.
-        facade().SendMessageCommand(dispatch, ToValue(Results{Value(code), Value(buffer.Get())}));
+        if (toLua && buffer) {
+            toLua->Dispatch(code, *buffer);
+        } else {
+            facade().SendMessageCommand(dispatch,
+                                        ToValue(Results{Value(code), Value(buffer.Get())}));
+        }
     }
 }
 

@@ -9,8 +9,9 @@
 namespace Corvane {
 
 /// The manager of the binary game protocol. Each event of its client, and each that Lua adds, is
-/// dispatched in the frame that it arrived in, in order, as the message "DispatchMessage" with the
-/// body (code, buffer); the command of that message hands both to Lua's `Network.OnSocket`.
+/// dispatched in the frame that it arrived in, in order, to the command of "DispatchMessage": the
+/// start-up's hands the frame's events to Lua's `Network.OnSocket` one by one, and any other
+/// command gets each as a message with the body (code, buffer).
 class NetworkManager final : public Manager {
 public:
     void OnInit();

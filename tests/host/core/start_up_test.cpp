@@ -62,4 +62,33 @@ TEST_F(StartUpTest, NetworkEventsReachLuaAsACodeAndABuffer) {
                 testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(StartUpTest, TheNetworkManagerHandsAFramesEventsToLuaInOrder) {
+    StartHost();
+    Lua(R"(
+        kept = {}
+        Network = {OnSocket = function(code, buffer)
+            kept[#kept + 1] = buffer
+            if code == 2 then error("refused") end
+        end}
+        for code = 1, 4 do
+            local buffer = Corvane.ByteBuffer.New(string.char(code * 10))
+            Corvane.NetworkManager.AddEvent(code, buffer)
+        end)");
+    Step();
+    EXPECT_EQ(TakeErrors("refused"), 1);
+    EXPECT_EQ(Lua<int>("return #kept"), 2) << "the error ends the frame's dispatch";
+    Step();
+    EXPECT_EQ(Lua<std::string>(R"(
+        local bytes = {}
+        for _, buffer in ipairs(kept) do bytes[#bytes + 1] = buffer:ReadByte() end
+        return table.concat(bytes, " "))"),
+              "10 20 30 40")
+        << "the rest follows in the next frame, and each buffer that Lua kept stays its own";
+
+    Lua("Network = {}; Corvane.NetworkManager.AddEvent(5, Corvane.ByteBuffer.New('x'))"
+        "; Corvane.NetworkManager.AddEvent(6, Corvane.ByteBuffer.New('y'))");
+    Step();
+    EXPECT_EQ(Logged("Lua function Network.OnSocket not exists"), 2);
+}
+
 }  // namespace
