@@ -86,7 +86,8 @@ def differing(first, second, y, place):
 
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
-    names = ("update", "title", "widgets", "effects", "flash", "radial", "blur", "network", "native",
+    names = ("update", "title", "widgets", "lists-top", "lists", "effects", "flash", "radial", "blur",
+             "shatter", "network", "native",
              *(f"speaking-{shot}" for shot in range(1, 6)), "chapter", "panel", "restaurant", "mail",
              "backlog", "choice", "title-after")
     missing = [name for name in names if not os.path.exists(shot(name))]
@@ -105,7 +106,7 @@ def look(folder, size, place):
         check(r > 200 and 120 < g < 200 and b < 130, f"{size}: {what} is orange, not {(r, g, b)}")
 
     orange("update", 1160, 370, "the update's confirm button")
-    orange("title", 280, 530, "the title's Story button")
+    orange("title", 185, 530, "the title's Story button")
     orange("widgets", 1048, 615, "the ring slider's fill")
     radar = at("widgets", 1600, 680)
     check(radar[2] > radar[0] + 40, f"{size}: the radar chart is blue, not {radar}")
