@@ -30,7 +30,7 @@ def replay(folder):
     ending on the title, where the counts are read."""
     lines = [line.split("#")[0].strip() for line in open(os.path.join(sample, "tour.txt"))]
     lines = [line for line in lines if line and not line.startswith("screenshot")]
-    first = lines.index("tap 620 530")  # the title's first page: a round starts there
+    first = lines.index("tap 495 530")  # the title's first page: a round starts there
     last = lines.index("quit 0")
     steps = lines[:first] + [f"repeat {rounds}"] + lines[first:last] + ["counts", "end", "quit 0"]
     path = os.path.join(folder, "rounds.txt")

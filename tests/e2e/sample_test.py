@@ -25,7 +25,9 @@ expected = [
     "news: Tonight at the café",  # the update brought the news bundle
     "page Widgets", "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
     "widgets: radar shuffled", "widgets: gallery centred on Dawn",
+    "page Lists", "lists: strip on Evening",
     "page Effects", "effects: Flash", "effects: Radial blur", "effects: Shake", "effects: Blur behind",
+    "effects: Shatter",
     "page Network", "network: tcp: got hello from tcp", "network: ws: got hello from ws",
     "network: ws (gzip): got hello from ws", "network: kcp: got hello from kcp",
     "network: binary: got hello from binary (message 1)", "network: http: got hello from http",
@@ -84,9 +86,19 @@ def differing(first, second, y, place):
                for x in range(0, a.width, 4))
 
 
+def differing_in(first, second, left, bottom, right, top, place):
+    """The share of the points of a rectangle of the 1920 x 1080 area, every 8 of its pixels, whose
+    colour differs clearly between two shots."""
+    a, b = Picture(first), Picture(second)
+    points = [place(x, y) for x in range(left, right, 8) for y in range(bottom, top, 8)]
+    return sum(max(abs(p - q) for p, q in zip(a.pixel(*at), b.pixel(*at))) > 24
+               for at in points) / len(points)
+
+
 def look(folder, size, place):
     shot = lambda name: os.path.join(folder, name + ".png")
-    names = ("update", "title", "widgets", "effects", "flash", "radial", "blur", "network", "native",
+    names = ("update", "title", "widgets", "lists-top", "lists", "effects", "flash", "radial", "blur",
+             "shatter-held", "shatter", "network", "native",
              *(f"speaking-{shot}" for shot in range(1, 9)), "chapter", "panel", "restaurant", "mail",
              "backlog", "choice", "title-after")
     missing = [name for name in names if not os.path.exists(shot(name))]
@@ -105,7 +117,7 @@ def look(folder, size, place):
         check(r > 200 and 120 < g < 200 and b < 130, f"{size}: {what} is orange, not {(r, g, b)}")
 
     orange("update", 1160, 370, "the update's confirm button")
-    orange("title", 280, 530, "the title's Story button")
+    orange("title", 185, 530, "the title's Story button")
     orange("widgets", 1048, 615, "the ring slider's fill")
     radar = at("widgets", 1600, 680)
     check(radar[2] > radar[0] + 40, f"{size}: the radar chart is blue, not {radar}")
@@ -115,6 +127,19 @@ def look(folder, size, place):
     for name in ("radial", "blur"):
         changed = differing(shot("effects"), shot(name), 720, place)
         check(changed > 20, f"{size}: {name} changes only {changed} pixels of the stars' row")
+    # Held, the pieces carry the screen as it was, the right way up; then they fly apart.
+    held = differing_in(shot("effects"), shot("shatter-held"), 0, 200, 1920, 900, place)
+    check(held < 0.02, f"{size}: the held pane differs from the screen at {held:.0%} of its points")
+    flown = differing_in(shot("effects"), shot("shatter"), 0, 200, 1920, 900, place)
+    check(flown > 0.05, f"{size}: the shatter moves only {flown:.0%} of the screen")
+    # The lists: all four columns of the grid, and each list moved on by the tour's drags.
+    star = at("lists-top", 1720, 755)
+    check(star[0] > 200 and star[0] > star[2] + 60, f"{size}: the grid's fourth lantern is {star}")
+    for what, left, right in (("table", 70, 890), ("grid", 1030, 1850)):
+        moved = differing_in(shot("lists-top"), shot("lists"), left, 420, right, 800, place)
+        check(moved > 0.05, f"{size}: the {what} scrolled only {moved:.0%} of its points")
+    orange("lists-top", 864, 50, "the strip's first dot, before its drag")
+    orange("lists", 928, 50, "the strip's second dot, after it")
     orange("network", 1500, 215, "the picture fetched over HTTP")
     coat = at("chapter", 346, 470)
     check(coat[2] > coat[0] + 60, f"{size}: Mia's blue coat is not in the chapter: {coat}")

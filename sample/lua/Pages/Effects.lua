@@ -1,11 +1,11 @@
 -- The screen effects: a camera draws a small scene of lanterns through the effects pipeline,
--- and the buttons play the black flash, the radial blur, the camera shake and a blurred copy of
--- the screen behind a panel.
+-- and the buttons play the black flash, the radial blur, the camera shake, a blurred copy of the
+-- screen behind a panel and the screen shattering like a pane of glass.
 local Effects = {bare = true}
 
 local V = Engine.Vector2.New
 
-local world, blurred
+local world, blurred, falling
 
 local function Load(name, type)
     return Corvane.LuaHelper.GetResManager():LoadAssetBundle("effects"):LoadAsset(name, type)
@@ -59,6 +59,88 @@ local function BlurPanel(root)
     return panel, image
 end
 
+-- The shatter: a pane of glass pieces far off to the side of the scene, before a camera of its
+-- own that draws over the scene's. GlassBreak scales the pane to fill that camera's view and gives
+-- the pieces the screen as it was; the pieces' flight is ours, one tween that moves them all.
+local function Shatter()
+    if falling then falling:Kill() end
+    local glass = Engine.SceneObject.New("Glass")
+    glass.transform:SetParent(world.transform)
+    glass.transform.localPosition = Engine.Vector3.New(100, 0, 0)
+    local eye = Engine.SceneObject.New("GlassCamera")
+    eye.transform:SetParent(glass.transform)
+    eye.transform.localPosition = Engine.Vector3.New(0, 0, -10)
+    local camera = eye:AddComponent(Engine.Camera)
+    camera.fieldOfView, camera.depth = 60, 1
+    camera.clearFlags = Engine.ClearFlags.Depth
+    -- The pieces lie in the pane's x-z plane, a square from -1 to 1 with its z up the screen.
+    local pane = Engine.SceneObject.New("Pane")
+    pane.transform:SetParent(glass.transform)
+    pane.transform.localEulerAngles = Engine.Vector3.New(-90, 0, 0)
+
+    -- A grid of 8 x 5 cells, their inner corners moved a little, each cut into two triangles.
+    local columns, rows, corners = 8, 5, {}
+    for i = 0, columns do
+        corners[i] = {}
+        for j = 0, rows do
+            local x, z = i / columns * 2 - 1, j / rows * 2 - 1
+            if i > 0 and i < columns then x = x + (math.random() - 0.5) * 0.15 end
+            if j > 0 and j < rows then z = z + (math.random() - 0.5) * 0.25 end
+            corners[i][j] = {x, z}
+        end
+    end
+    local pieces = {}
+    local function Piece(a, b, c)
+        local cx, cz = (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3
+        local mesh = Engine.Mesh.New()
+        local vertices, uvs = {}, {}
+        for k, corner in ipairs({a, b, c}) do
+            vertices[k] = Engine.Vector3.New(corner[1] - cx, 0, corner[2] - cz)
+            uvs[k] = V((corner[1] + 1) / 2, (corner[2] + 1) / 2)
+        end
+        mesh.vertices = vertices
+        mesh.uv = uvs -- after the vertices, which it gives their uvs
+        mesh:SetTriangles({0, 1, 2})
+        local piece = Engine.SceneObject.New("Piece")
+        piece.transform:SetParent(pane.transform)
+        piece.transform.localPosition = Engine.Vector3.New(cx, 0, cz)
+        piece:AddComponent(Engine.MeshFilter).mesh = mesh
+        piece:AddComponent(Engine.MeshRenderer)
+        -- Away from the centre and towards the camera (the pane's -y), turning as it goes.
+        pieces[#pieces + 1] = {transform = piece.transform, x = cx, z = cz,
+                               dx = cx * (0.6 + math.random()), dz = cz * 0.5,
+                               near = -2 - 3 * math.random(),
+                               spin = Engine.Vector3.New((math.random() - 0.5) * 540, 0,
+                                                         (math.random() - 0.5) * 540)}
+    end
+    for i = 0, columns - 1 do
+        for j = 0, rows - 1 do
+            local p, q, r, s = corners[i][j], corners[i + 1][j], corners[i + 1][j + 1], corners[i][j + 1]
+            Piece(p, r, q)
+            Piece(p, s, r)
+        end
+    end
+    local breaker = pane:AddComponent(GlassBreak)
+    breaker.camera = camera
+    breaker.material = Load("glass", Engine.Material)
+    breaker.isArtEdit = false
+
+    -- They hang a moment, burst outwards and fall; then the pane goes.
+    local V3 = Engine.Vector3.New
+    falling = Engine.Tween.To(function() return 0 end, function(t)
+        local burst = math.max(0, t - 0.2) / 0.8
+        for _, piece in ipairs(pieces) do
+            piece.transform.localPosition = V3(piece.x + piece.dx * burst, piece.near * burst,
+                                               piece.z + piece.dz * burst - 2.5 * burst * burst)
+            piece.transform.localEulerAngles = V3(piece.spin.x * burst, 0, piece.spin.z * burst)
+        end
+    end, 1, 2)
+    falling:OnComplete(function()
+        Engine.Object.Destroy(glass)
+        falling = nil
+    end)
+end
+
 function Effects.Build(root)
     Engine.GraphicsSettings.renderPipelineAsset = Load("pipeline", Engine.PipelineAsset)
     local controller = Scene()
@@ -73,9 +155,10 @@ function Effects.Build(root)
             panel:SetActive(not panel.activeSelf)
             if panel.activeSelf then blurred:RenderTar() end
         end},
+        {"Shatter", Shatter},
     }
     for i, effect in ipairs(effects) do
-        UI.Button(root, effect[1], effect[1], V(320, 100), V((i - 2.5) * 360, -400),
+        UI.Button(root, effect[1], effect[1], V(320, 100), V((i - 3) * 360, -400),
                   UI.colors.accent, function()
                       effect[2]()
                       print("effects: " .. effect[1])
@@ -84,6 +167,10 @@ function Effects.Build(root)
 end
 
 function Effects.Leave()
+    if falling then
+        falling:Kill()
+        falling = nil
+    end
     Engine.Object.Destroy(world)
     Engine.GraphicsSettings.renderPipelineAsset = nil
 end

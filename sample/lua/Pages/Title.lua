@@ -2,7 +2,7 @@
 local Title = {}
 
 local pages = {
-    {"Chapter", "Story"}, {"Widgets", "Widgets"}, {"Effects", "Effects"},
+    {"Chapter", "Story"}, {"Widgets", "Widgets"}, {"Lists", "Lists"}, {"Effects", "Effects"},
     {"Network", "Network"}, {"Native", "Native"},
 }
 
@@ -19,10 +19,10 @@ function Title.Build(root)
     UI.Label(root, "Tagline", "a Corvane sample: every page shows one part of the host",
              Engine.Vector2.New(1400, 60), Engine.Vector2.New(0, 190), 34).color = UI.colors.dim
 
-    -- Five buttons in a row, 300 wide with 40 between them.
+    -- Six buttons in a row, 280 wide with 30 between them.
     for i, page in ipairs(pages) do
-        UI.Button(root, page[1], page[2], Engine.Vector2.New(300, 110),
-                  Engine.Vector2.New((i - 3) * 340, -10), UI.colors.accent,
+        UI.Button(root, page[1], page[2], Engine.Vector2.New(280, 110),
+                  Engine.Vector2.New((i - 3.5) * 310, -10), UI.colors.accent,
                   function() Pages.Show(page[1]) end)
     end
 
