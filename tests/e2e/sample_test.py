@@ -100,7 +100,7 @@ def look(folder, size, place):
     names = ("update", "title", "widgets", "lists-top", "lists", "effects", "flash", "radial", "blur",
              "shatter-held", "shatter", "network", "native",
              *(f"speaking-{shot}" for shot in range(1, 9)), "chapter", "panel", "restaurant", "mail",
-             "backlog", "choice", "title-after")
+             "backlog", "choice", "pip-1", "pip-2", "greet", "title-after")
     missing = [name for name in names if not os.path.exists(shot(name))]
     check(not missing, f"{size}: no screenshots {missing}")
     if missing:
@@ -153,6 +153,23 @@ def look(folder, size, place):
     check(os.environ.get("CORVANE_SANITIZE") or max(speaking) > lips("chapter") * 5 // 4 > 0,
           f"{size}: Mia's mouth does not open as she speaks ({speaking} to {lips('chapter')})")
     orange("chapter", 1635, 372, "the control bar's Log button, beside its caption")
+    # The café is a skeleton: its lanterns glow and sway on their cords under the eaves.
+    lantern = at("chapter", 530, 933)
+    check(lantern[0] > 200 and 110 < lantern[1] < 235 and lantern[2] < 170,
+          f"{size}: the café's second lantern does not glow: {lantern}")
+    swung = differing(shot("pip-1"), shot("pip-2"), 933, place)
+    check(swung > 4, f"{size}: the café's lanterns do not sway ({swung} pixels of their row)")
+    # Pip is a skeleton too: he sits on the counter, sways his tail and lantern, and shuts his eyes
+    # as he greets the guest.
+    fur = at("pip-1", 915, 380)
+    check(min(fur) > 150 and fur[0] > fur[2] + 30, f"{size}: Pip's cream fur is not there: {fur}")
+    moved = sum(max(abs(p - q) for p, q in zip(at("pip-1", x, y), at("pip-2", x, y))) > 24
+                for x in range(820, 1120, 4) for y in range(330, 600, 4))
+    check(moved > 100, f"{size}: Pip does not move ({moved} pixels change in 0.4 s)")
+    def eyes(name):
+        return sum(max(at(name, x, y)) < 70 for x in range(820, 930, 2) for y in range(480, 570, 2))
+    check(eyes("greet") * 2 < eyes("pip-2"),
+          f"{size}: Pip's eyes do not shut as he greets ({eyes('pip-2')} to {eyes('greet')})")
     orange("panel", 960, 520, "the panel's confirm button")
     orange("restaurant", 1050, 540, "the guest book's button")
     field = at("restaurant", 700, 680)

@@ -2,8 +2,11 @@
 -- ends, its variables stay in Chapter.results and the title screen tells what was decided.
 --
 -- Ren is a picture actor; Mia is a puppet (content/novel/mia_model.puppet), whose mouth moves while
--- she speaks. A model takes a template under Characters/NAME in content/novel/AssignedResources.asset,
--- and its actor kind in content/novel/CharactersConfiguration.asset.
+-- she speaks; Pip the cat is a skeleton (content/novel/pip_model.skeleton) that loops "Idle" and plays
+-- an appearance, such as "Greet", once before it goes back to the loop. The café is a skeleton
+-- background (cafe_model.skeleton) whose lanterns sway. A model takes a template under Characters/NAME
+-- or Backgrounds/NAME in content/novel/AssignedResources.asset, and its actor kind in
+-- content/novel/CharactersConfiguration.asset or BackgroundsConfiguration.asset.
 local Chapter = {}
 
 local V = Engine.Vector2.New

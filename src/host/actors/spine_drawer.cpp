@@ -37,15 +37,15 @@ void SpineDrawer::DrawTo(Engine::Component& renderer, float pixelsPerUnit) {
     const Engine::Ref<Engine::Transform> parent = transform->Parent();
     Vector3 placed = turn.TransformPoint(position);
     Engine::Quaternion rotation;
-    Vector3 scale{1, 1, 1};
     if (parent) {
         placed =
             parent->TransformPoint(turn.TransformPoint(parent->InverseTransformPoint(position)));
         rotation = parent->LocalRotation();
-        scale = parent->LossyScale();
     }
-    const Engine::Matrix4 matrix =
-        Engine::Matrix4::Compose(placed * pixelsPerUnit, rotation, scale * pixelsPerUnit);
+    // The model's own scale in the world, not its parent's: the actor keeps the model at the world
+    // scale it was made with, under a stage that is scaled to the screen and shows the picture so.
+    const Engine::Matrix4 matrix = Engine::Matrix4::Compose(
+        placed * pixelsPerUnit, rotation, transform->LossyScale() * pixelsPerUnit);
 
     const ActorDrawTarget::Pass pass(target, center, dimensions);
     drawn.clear();

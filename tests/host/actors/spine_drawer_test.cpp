@@ -82,5 +82,18 @@ TEST_F(SpineDrawerTest, ADisabledMeshRendererFreezesThePictureAndScalingEnlarges
     EXPECT_GT(Drawn(large), small * 3 / 2);
 }
 
+TEST_F(SpineDrawerTest, AStageScaledToTheScreenLeavesThePictureAsItIs) {
+    SpineDrawer drawer(*controller);
+    const Bitmap plain = Draw(drawer);
+    // As an actor takes its model: the stage is scaled first, and the model joins the actor's
+    // object keeping its scale in the world.
+    const Ref<SceneObject> stage = SceneObject::Create("Stage");
+    stage->GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+    hero->Owner().SetParent(nullptr, Keep::World);
+    actor->SetParent(stage.Get(), Keep::Local);
+    hero->Owner().SetParent(actor.Get(), Keep::World);
+    EXPECT_EQ(Draw(drawer).pixels, plain.pixels);
+}
+
 }  // namespace
 }  // namespace Testing
