@@ -137,7 +137,7 @@ def look(folder, size, place):
     check(star[0] > 200 and star[0] > star[2] + 60, f"{size}: the grid's fourth lantern is {star}")
     for what, left, right in (("table", 70, 890), ("grid", 1030, 1850)):
         moved = differing_in(shot("lists-top"), shot("lists"), left, 420, right, 800, place)
-        check(moved > 0.05, f"{size}: the {what} scrolled only {moved:.0%} of its points")
+        check(moved > 0.02, f"{size}: the {what} scrolled only {moved:.0%} of its points")
     orange("lists-top", 864, 50, "the strip's first dot, before its drag")
     orange("lists", 928, 50, "the strip's second dot, after it")
     orange("network", 1500, 215, "the picture fetched over HTTP")

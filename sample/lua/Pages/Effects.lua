@@ -125,16 +125,17 @@ local function Shatter()
     breaker.material = Load("glass", Engine.Material)
     breaker.isArtEdit = false
 
-    -- They hang a moment, burst outwards and fall; then the pane goes.
+    -- They hang for a second, then burst outwards and fall for a second and a half; then the pane
+    -- goes.
     local V3 = Engine.Vector3.New
     falling = Engine.Tween.To(function() return 0 end, function(t)
-        local burst = math.max(0, t - 0.2) / 0.8
+        local burst = math.max(0, t * 2.5 - 1) / 1.5
         for _, piece in ipairs(pieces) do
             piece.transform.localPosition = V3(piece.x + piece.dx * burst, piece.near * burst,
                                                piece.z + piece.dz * burst - 2.5 * burst * burst)
             piece.transform.localEulerAngles = V3(piece.spin.x * burst, 0, piece.spin.z * burst)
         end
-    end, 1, 2)
+    end, 1, 2.5)
     falling:OnComplete(function()
         Engine.Object.Destroy(glass)
         falling = nil

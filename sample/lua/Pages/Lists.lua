@@ -95,7 +95,7 @@ local function Grid(root)
     scroll.content = list:GetComponent(Engine.RectLayout)
     scroll.viewport = mask:GetComponent(Engine.RectLayout)
 
-    local item = Template(card, "Lantern", V(200, 110), UI.colors.card)
+    local item = Template(card, "Lantern", V(190, 110), UI.colors.card)
     local star = UI.Node(item, "Star", V(0, 0.5), V(80, 80), V(50, 0))
     star:AddComponent(Engine.Image).sprite = UI.Sprite("star")
     local label = item.transform:GetChild(0)
@@ -103,8 +103,8 @@ local function Grid(root)
     label:GetComponent(Engine.RectLayout).anchoredPosition = V(45, 0)
 
     local grid = view:AddComponent(UIVertical)
-    grid.offsetX, grid.offsetY, grid.paddingX = 20, 20, 10
-    grid:Init(200, 110, 4, 5, item)
+    grid.offsetX, grid.offsetY, grid.paddingX = 20, 20, 20
+    grid:Init(190, 110, 4, 5, item)
     grid:InitList(10000, function(lantern, index)
         local hue = (index * 0.13) % 1
         lantern:GetChild(1):GetComponent(Engine.Image).color =
