@@ -1,5 +1,7 @@
 #include "engine/story/backlog.h"
 
+#include <algorithm>
+
 #include "engine/scene/instantiate.h"
 #include "engine/story/runtime.h"
 #include "engine/toolkit/image.h"
@@ -80,6 +82,7 @@ void BacklogUI::Rebuild() {
     const auto& messages = Runtime::Get<Backlog>().Messages();
     const std::size_t first = messages.size() > shown ? messages.size() - shown : 0;
     const Ref<SceneObject>& original = messageTemplate;
+    float top = 440;
     for (std::size_t i = first; i < messages.size(); ++i) {
         Ref<SceneObject> row;
         if (original) {
@@ -95,13 +98,22 @@ void BacklogUI::Rebuild() {
                 label->Owner().AddComponent<Text>()->fontSize = size;
             }
         }
-        if (const Ref<RectLayout> layout = row->GetComponent<RectLayout>()) {
-            layout->SetAnchoredPosition({0, 440 - float(i - first) * rowHeight});
-        }
         Ref<BacklogMessageView> view = row->GetComponent<BacklogMessageView>();
         if (!view) view = row->AddComponent<BacklogMessageView>();
         view->Initialize(messages[i]);
         views.push_back(view);
+        // A message longer than its label grows the label downwards, and its row with it.
+        float extra = 0;
+        if (const Ref<Text> text = view->messageText) {
+            RectLayout& label = text->Layout();
+            extra = std::max(0.f, text->PreferredHeight() - label.Size().y);
+            label.SetSizeDelta(label.SizeDelta() + Vector2{0, extra});
+            label.SetAnchoredPosition(label.AnchoredPosition() - Vector2{0, extra / 2});
+        }
+        if (const Ref<RectLayout> layout = row->GetComponent<RectLayout>()) {
+            layout->SetAnchoredPosition({0, top});
+        }
+        top -= rowHeight + extra;
     }
 }
 

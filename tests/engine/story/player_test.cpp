@@ -65,6 +65,33 @@ TEST_F(PlayerTest, RevealsEachLineAndWaitsForATap) {
     EXPECT_EQ(messages[1].spot.lineNumber, 3);
 }
 
+TEST_F(PlayerTest, TheBacklogGivesALongMessageTheRoomOfItsLines) {
+    Backlog& backlog = Runtime::Get<Backlog>();
+    const std::string longer(60, 'x');
+    for (const char* text : {"Short.", "", "Short again."}) {
+        backlog.Add({*text ? text : longer + " " + longer + " " + longer, "Mia", {}, {}});
+    }
+    BacklogUI& view = Runtime::Get<UIManager>().GetUI<BacklogUI>();
+    view.Show();
+    Step();
+    std::vector<RectLayout*> rows;
+    const Transform& layer = view.Owner().GetTransform();
+    for (int index = 0; index < layer.ChildCount(); ++index) {
+        Transform& child = layer.GetChild(index);
+        if (child.Owner().GetComponent<BacklogMessageView>()) {
+            rows.push_back(&dynamic_cast<RectLayout&>(child));
+        }
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const Ref<Engine::Text> wrapped =
+        rows[1]->Owner().GetComponent<BacklogMessageView>()->messageText;
+    EXPECT_GE(wrapped->Layout().Size().y, wrapped->PreferredHeight())
+        << "the label holds its lines";
+    const float shortGap = rows[0]->AnchoredPosition().y - rows[1]->AnchoredPosition().y;
+    const float longGap = rows[1]->AnchoredPosition().y - rows[2]->AnchoredPosition().y;
+    EXPECT_GT(longGap - shortGap, wrapped->PreferredHeight() / 2) << "the next row moves down";
+}
+
 TEST_F(PlayerTest, AutoPlayGoesOnAfterItsDelay) {
     std::vector<bool> told;
     Player().onAutoPlayChanged.Add([&](bool on) { told.push_back(on); });
