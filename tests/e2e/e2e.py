@@ -3,6 +3,7 @@ patch service that the player's update asks, and an X server of its own for a re
 import contextlib
 import functools
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -100,6 +101,32 @@ def patch_service(root, reply=None, unreliable=False, seconds=300):
     finally:
         service.terminate()
         service.wait(timeout=10)
+
+
+def pack_sample(pack, sample, temp):
+    """Packs the sample as shipped into TEMP/package and, with sample/patch laid over it, into
+    TEMP/patched, whose patch/Android the patch service serves; gives the package's path."""
+    patched = os.path.join(temp, "next")
+    shutil.copytree(sample, patched)
+    shutil.copytree(os.path.join(sample, "patch", "content"), os.path.join(patched, "content"),
+                    dirs_exist_ok=True)
+    for project, out in ((sample, "package"), (patched, "patched")):
+        packed = subprocess.run([pack, project, os.path.join(temp, out)], capture_output=True,
+                                text=True, timeout=60)
+        check(packed.returncode == 0, f"pack {project}: {packed.stderr}")
+    return os.path.join(temp, "package", "game.zip")
+
+
+@contextlib.contextmanager
+def sample_server(sample, seconds=300):
+    """Runs the sample's game server for at most SECONDS; gives the --meta value of its ports."""
+    server = subprocess.Popen([sys.executable, os.path.join(sample, "server", "sample_server.py"),
+                               str(seconds)], stdout=subprocess.PIPE, text=True)
+    try:
+        yield "SAMPLE_PORTS=" + server.stdout.readline().strip()
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
 
 
 @contextlib.contextmanager

@@ -5,13 +5,12 @@ threads and open descriptors must be where they were.
 usage: rounds_test.py PLAYER PACK SAMPLE [ROUNDS]"""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from e2e import check, finish, patch_service
+from e2e import check, finish, pack_sample, patch_service, sample_server
 
 player, pack, sample = sys.argv[1:4]
 rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 5
@@ -58,38 +57,24 @@ def bad_replays(folder, package):
 
 
 with tempfile.TemporaryDirectory() as temp:
-    patched = os.path.join(temp, "next")
-    shutil.copytree(sample, patched)
-    shutil.copytree(os.path.join(sample, "patch", "content"), os.path.join(patched, "content"),
-                    dirs_exist_ok=True)
-    for project, out in ((sample, "package"), (patched, "patched")):
-        packed = subprocess.run([pack, project, os.path.join(temp, out)], capture_output=True,
-                                text=True, timeout=60)
-        check(packed.returncode == 0, f"pack {project}: {packed.stderr}")
-    package = os.path.join(temp, "package", "game.zip")
+    package = pack_sample(pack, sample, temp)
     bad_replays(temp, package)
     # A round takes about 40 seconds of the tour's waits, played in real time for the network page.
     seconds = 120 + 60 * rounds
-    server = subprocess.Popen([sys.executable, os.path.join(sample, "server", "sample_server.py"),
-                               str(seconds)], stdout=subprocess.PIPE, text=True)
-    try:
-        ports = "SAMPLE_PORTS=" + server.stdout.readline().strip()
-        with patch_service(os.path.join(temp, "patched", "patch", "Android"), seconds=seconds) as web:
-            log_path = os.path.join(temp, "log")
-            began = time.monotonic()
-            with open(log_path, "w") as log:
-                game = subprocess.Popen([player, "--package", package, "--data",
-                                         os.path.join(temp, "data"), "--meta", web, "--meta", ports,
-                                         "--headless", "--size", "1920x1080", "--replay",
-                                         replay(temp)], stderr=log)
-            try:
-                status = game.wait(timeout=seconds)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                status = "timed out"
-    finally:
-        server.terminate()
-        server.wait(timeout=10)
+    with sample_server(sample, seconds) as ports, \
+            patch_service(os.path.join(temp, "patched", "patch", "Android"), seconds=seconds) as web:
+        log_path = os.path.join(temp, "log")
+        began = time.monotonic()
+        with open(log_path, "w") as log:
+            game = subprocess.Popen([player, "--package", package, "--data",
+                                     os.path.join(temp, "data"), "--meta", web, "--meta", ports,
+                                     "--headless", "--size", "1920x1080", "--replay",
+                                     replay(temp)], stderr=log)
+        try:
+            status = game.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            status = "timed out"
     log = open(log_path).read()
     check(status == 0, f"the rounds ended with {status}:\n{log[-4000:]}")
     errors = [line for line in log.splitlines() if line.startswith("[error]")]

@@ -4,14 +4,13 @@ and log no error.
 
 usage: sample_test.py PLAYER PACK SAMPLE [SHOTS] [WIDTHxHEIGHT...]
 SHOTS, when given, receives the screenshots, named PAGE-WIDTHxHEIGHT.png."""
-import contextlib
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 
-from e2e import Picture, check, finish, patch_service
+from e2e import Picture, check, finish, pack_sample, patch_service, sample_server
 
 player, pack, sample = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
@@ -38,17 +37,6 @@ expected = [
     "chapter: Ms.", "chapter: signed Moonlight", "chapter: took the letter",
     "chapter: Ms. Aiko had lantern soup at Moonlight, the letter kept",
 ]
-
-
-@contextlib.contextmanager
-def game_server(root):
-    server = subprocess.Popen([sys.executable, os.path.join(root, "server", "sample_server.py"), "300"],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        yield "SAMPLE_PORTS=" + server.stdout.readline().strip()
-    finally:
-        server.terminate()
-        server.wait(timeout=10)
 
 
 def tour(width, height, folder):
@@ -196,22 +184,13 @@ def play(temp, package, meta, size):
 
 
 with tempfile.TemporaryDirectory() as temp:
-    # The package is the sample; the patch is the sample with sample/patch laid over it.
-    patched = os.path.join(temp, "next")
-    shutil.copytree(sample, patched)
-    shutil.copytree(os.path.join(sample, "patch", "content"), os.path.join(patched, "content"),
-                    dirs_exist_ok=True)
-    for project, out in ((sample, "package"), (patched, "patched")):
-        packed = subprocess.run([pack, project, os.path.join(temp, out)], capture_output=True,
-                                text=True, timeout=60)
-        check(packed.returncode == 0, f"pack {project}: {packed.stderr}")
+    package = pack_sample(pack, sample, temp)
     with patch_service(os.path.join(temp, "patched", "patch", "Android")) as web, \
-            game_server(sample) as ports:
+            sample_server(sample) as ports:
         # One at a time: the tour times its screenshots in game time, which a busy machine
         # stretches into frames too long for an effect's moments.
         for size in sizes:
-            game, log_path, folder, place = play(temp, os.path.join(temp, "package", "game.zip"),
-                                                 [web, ports], size)
+            game, log_path, folder, place = play(temp, package, [web, ports], size)
             try:
                 status = game.wait(timeout=240)
             except subprocess.TimeoutExpired:
