@@ -24,6 +24,16 @@ gold, green, blue, white, grey = (242, 179, 51), (51, 204, 77), (51, 102, 242), 
 pink, backdrop, tile = (204, 77, 153), (13, 13, 20), (41, 46, 66)
 
 
+def centre_of_run(shot, x, y, wanted):
+    """The middle of the run of `wanted` pixels on row `y` that holds `x`."""
+    left = right = x
+    while left > 0 and near(pixel(shot, left - 1, y), wanted):
+        left -= 1
+    while near(pixel(shot, right + 1, y), wanted):
+        right += 1
+    return (left + right) // 2
+
+
 def looks(before, opened, controls, early, shown, widgets):
     """Telling pixels of each tile, in screen pixels from the bottom left: (shot, x, y, colour, what)."""
     return [
@@ -63,10 +73,8 @@ def looks(before, opened, controls, early, shown, widgets):
         (widgets, 360, 346, blue, "the recycling strip's enlarged image 1"),
         (shown, 790, 346, gold, "the sliding select's item 0 at the marker"),
         (widgets, 790, 346, blue, "the sliding select's item 1 at the marker"),
-        # 28 below an item's centre lies within its mark at any scale from 0.8 to 1.2: where a
-        # drag begins, and so the scale, follows the frames.
+        # 28 below an item's centre lies within its mark at any scale from 0.8 to 1.2.
         (shown, 790, 318, (102, 102, 115), "item 1 not yet chosen"),
-        (widgets, 790, 318, (255, 255, 255), "item 1 chosen"),
         (early, 1000, 392, tile, "the delayed box, still hidden"),
         (shown, 1000, 392, gold, "the delayed box, shown"),
         (shown, 1190, 399, green, "the fitted text's line, one line down"),
@@ -139,5 +147,9 @@ with tempfile.TemporaryDirectory() as temp:
         for shot, x, y, wanted, what in looks(before, opened, controls, early, shown, widgets):
             expect(shot, x, y, wanted, what)
         check(sum(pixel(controls, 360, 184)) > 400, "a row where the scroll rect's padding was")
+        # A scroll rect's drag starts where the pointer is when it begins, so how far the sliding
+        # select moves follows the frames: its item 1 is looked for where the drag left it.
+        middle = centre_of_run(widgets, 790, 346, blue)
+        expect(widgets, middle, 318, (255, 255, 255), "item 1 chosen")
 
 finish()
