@@ -31,6 +31,10 @@ constexpr float rowHeight = 110;
 
 }  // namespace
 
+bool StartsWithTint(std::string_view text) {
+    return SplitTint(text).first.has_value();
+}
+
 void Backlog::Add(BacklogMessage message) {
     messages.push_back(std::move(message));
     while (messages.size() > capacity) messages.pop_front();
@@ -44,18 +48,19 @@ void BacklogMessageView::FindLabels() {
 }
 
 void BacklogMessageView::Initialize(const BacklogMessage& given) {
-    SetMessage(given.text);
+    ShowMessage(given.text, given.tagged);
     SetAuthor(given.author);
     SetVoice(given.voiceClips);
     SetRollbackSpot(given.spot);
 }
 
-void BacklogMessageView::SetMessage(std::string text) {
+void BacklogMessageView::ShowMessage(std::string text, bool tagged) {
     message = std::move(text);
     FindLabels();
     if (!messageText) return;
     if (!plainColor) plainColor = messageText->GetColor();
-    const auto [tint, rest] = SplitTint(message);
+    const auto [tint, rest] =
+        tagged ? SplitTint(message) : std::pair{std::optional<Color>(), std::string_view(message)};
     messageText->richText = false;
     messageText->SetColor(tint.value_or(*plainColor));
     messageText->SetText(std::string(rest));

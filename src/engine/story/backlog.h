@@ -14,7 +14,13 @@ struct BacklogMessage {
     std::string author;  ///< Empty for narration.
     std::vector<Ref<Object>> voiceClips;
     PlaybackSpot spot;  ///< Where the line is, to play from it again.
+    /// A colour tag at the start of `text` was written in the script. One that a variable put
+    /// there is text like the rest.
+    bool tagged = false;
 };
+
+/// Whether `text` starts with a colour tag that tints a backlog message.
+bool StartsWithTint(std::string_view text);
 
 /// The lines shown so far, the oldest dropped past `capacity`. Main thread only.
 class Backlog {
@@ -39,7 +45,7 @@ public:
 
     /// A colour tag at its start, "<color=#RRGGBB>" or with alpha, closed or not, tints the whole
     /// label; the rest is shown as plain text.
-    void SetMessage(std::string text);
+    void SetMessage(std::string text) { ShowMessage(std::move(text), true); }
     void SetAuthor(std::string author);
     void SetVoice(std::vector<Ref<Object>> clips) { voiceClips = std::move(clips); }
     void SetRollbackSpot(PlaybackSpot value) { spot = std::move(value); }
@@ -47,6 +53,10 @@ public:
     const std::string& Message() const { return message; }
     const std::string& Author() const { return author; }
     const PlaybackSpot& RollbackSpot() const { return spot; }
+
+protected:
+    /// Shows `text`, tinted by a colour tag at its start only when `tagged`.
+    void ShowMessage(std::string text, bool tagged);
 
 private:
     void FindLabels();

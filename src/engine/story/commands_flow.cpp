@@ -44,7 +44,7 @@ public:
         return list;
     }
     Task Execute(CancellationToken) override {
-        if (!HasValue("If") || Holds(*Get("If"))) {
+        if (!HasValue("If") || Holds(*Raw("If"))) {
             Runtime::Get<ScriptPlayer>().JumpTo(GetOr("Label", ""));
         }
         co_return;
@@ -118,8 +118,8 @@ bool Holds(std::string_view condition) {
     for (std::string_view op : {"==", "!=", "<=", ">=", "<", ">"}) {
         const std::size_t at = condition.find(op);
         if (at == std::string_view::npos) continue;
-        const std::string left(Trim(condition.substr(0, at)));
-        const std::string right(Trim(condition.substr(at + op.size())));
+        const std::string left(Trim(Substitute(condition.substr(0, at))));
+        const std::string right(Trim(Substitute(condition.substr(at + op.size()))));
         const Variable a = ParseVariable(left), b = ParseVariable(right);
         const double* x = std::get_if<double>(&a);
         const double* y = std::get_if<double>(&b);
@@ -131,7 +131,8 @@ bool Holds(std::string_view condition) {
         if (op == "<") return order < 0;
         return order > 0;
     }
-    const std::string_view word = Trim(condition);
+    const std::string whole = Substitute(condition);
+    const std::string_view word = Trim(whole);
     return !word.empty() && word != "false" && word != "0";
 }
 

@@ -75,9 +75,12 @@ void CommonSkipPanel::Awake() {
 }
 
 void CustomBacklogMessage::Initialize(const Story::BacklogMessage& message) {
-    std::string text = message.text;
-    if (message.author.empty()) text = "<color=#D4A07A>" + text;
-    SetMessage(std::move(text));
+    if (message.author.empty()) {
+        // Narration is tinted to its end, whatever tag its own text begins with.
+        SetMessage("<color=#D4A07A>" + message.text);
+    } else {
+        ShowMessage(message.text, message.tagged);
+    }
     SetAuthor(message.author);
     SetVoice(message.voiceClips);
     SetRollbackSpot(message.spot);

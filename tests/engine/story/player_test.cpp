@@ -65,6 +65,39 @@ TEST_F(PlayerTest, RevealsEachLineAndWaitsForATap) {
     EXPECT_EQ(messages[1].spot.lineNumber, 3);
 }
 
+TEST_F(PlayerTest, ANameIsNeverReadAsATintOrAnOperator) {
+    AddScript("guest", "*start\n"
+                       "Mia: {Name}, welcome.\n"
+                       "<color=#0000FF>The door</color> closes.\n"
+                       "@goto guest If:\"{Name} != Admin\"\n"
+                       "@set Seat Value:throne\n"
+                       "@stop\n"
+                       "*guest\n"
+                       "@set Seat Value:window\n");
+    Variables().Set("Name", std::string("<color=#00FF00>x == x"));
+    Play("guest");
+    for (int line = 0; line < 2; ++line) {
+        Tap();
+        Tap();
+    }
+    EXPECT_EQ(Text("Seat"), "window") << "the name is compared as it stands";
+
+    BacklogUI& view = Runtime::Get<UIManager>().GetUI<BacklogUI>();
+    view.Show();
+    Step();
+    std::vector<BacklogMessageView*> rows;
+    const Transform& layer = view.Owner().GetTransform();
+    for (int index = 0; index < layer.ChildCount(); ++index) {
+        auto row = layer.GetChild(index).Owner().GetComponent<BacklogMessageView>();
+        if (row) rows.push_back(row.Get());
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->messageText->GetText(), "<color=#00FF00>x == x, welcome.");
+    EXPECT_NE(rows[0]->messageText->GetColor(), (Color{0, 1, 0, 1})) << "the name tints nothing";
+    EXPECT_EQ(rows[1]->messageText->GetText(), "The door</color> closes.");
+    EXPECT_EQ(rows[1]->messageText->GetColor(), (Color{0, 0, 1, 1})) << "the script's own tag";
+}
+
 TEST_F(PlayerTest, TheBacklogGivesALongMessageTheRoomOfItsLines) {
     Backlog& backlog = Runtime::Get<Backlog>();
     const std::string longer(60, 'x');
