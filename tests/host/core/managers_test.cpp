@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/assets/bundle.h"
@@ -224,9 +225,21 @@ TEST_F(ManagersTest, TheDebugViewShowsTheLastUpdateMessageFromAnyThread) {
     Start();
     const Ref<AppView> view = Engine::Scene::Find("GlobalGenerator")->GetComponent<AppView>();
     ASSERT_TRUE(view);
-    std::thread([] {
+    // A download thread reports while the frame reads and draws the text.
+    std::atomic<bool> sent = false;
+    std::thread sender([&] {
+        for (int i = 0; i < 200; ++i) {
+            AppFacade::Instance().SendMessageCommand("UpdateProgress", Engine::Value("busy"));
+        }
         AppFacade::Instance().SendMessageCommand("UpdateProgress", Engine::Value("12.50 kb/s"));
-    }).join();
+        sent = true;
+    });
+    while (!sent) {
+        const std::optional<std::string> now = view->CurrentMessage();
+        EXPECT_TRUE(!now || *now == "busy" || *now == "12.50 kb/s") << *now;
+        Step();
+    }
+    sender.join();
     EXPECT_EQ(view->CurrentMessage(), "12.50 kb/s");
     AppFacade::Instance().SendMessageCommand("UpdateMessage", Engine::Value("Checking"));
     AppFacade::Instance().SendMessageCommand("Unrelated", Engine::Value("ignored"));

@@ -173,6 +173,12 @@ TEST_F(BlurTest, AScreenshotShowsTheScreenThenCallsLuaAndFollowsAShrunkenScreen)
     shot->startCaptureForBlur(nullptr);
     Step();
     EXPECT_EQ(TakeErrors("Unable to find required shader \"Hidden/SeparableGlassBlur\""), 1);
+
+    const std::size_t live = Texture::LiveCount();
+    shot->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(second) << "and the shown one goes with the component";
+    EXPECT_EQ(Texture::LiveCount(), live - 1) << "and its texture";
 }
 
 }  // namespace

@@ -58,9 +58,11 @@ TEST_F(DriversTest, ACameraDrawsIntoTheSpritesMaterialUntilTheComponentEnds) {
     EXPECT_EQ(ScreenPixel(2, 2), (Pixel{0, 0, 0, 255}));
 
     const WeakRef<RenderTexture> rt = sprite->rt;
+    const WeakRef<Material> material = sprite->myMaterial;
     sprite->Destroy();
     Step();
     EXPECT_FALSE(rt);
+    EXPECT_FALSE(material);
     EXPECT_FALSE(hidden->targetTexture) << "the camera draws to the screen again";
     EXPECT_EQ(Texture::LiveCount(), live);
 }
@@ -175,6 +177,13 @@ TEST_F(DriversTest, AFakeThreeDImageTiltsItsOwnCopyOfTheMaterial) {
         EXPECT_FLOAT_EQ(fake->mat->properties.GetFloat("_endval2"), c.endval2) << c.val;
     }
     EXPECT_FALSE(shared->HasProperty("_endval2"));
+    const Ref<Image> image = canvas->GetTransform().GetChild(0).Owner().GetComponent<Image>();
+    const Ref<Fake3dImage> tilted = image->GetComponent<Fake3dImage>();
+    const WeakRef<Material> copy = tilted->mat;
+    tilted->Destroy();
+    Step();
+    EXPECT_FALSE(copy) << "its copy goes with it";
+    EXPECT_EQ(image->material, shared);
 
     const Ref<SceneObject> plain = SceneObject::Create("Plain", canvas.Get());
     plain->AddComponent<RectLayout>();

@@ -2,6 +2,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/base/archive.h"
 #include "engine/base/files.h"
+#include "engine/render/capture.h"
 #include "engine/render/context.h"
 #include "engine/render/pipeline.h"
 #include "engine/render/properties.h"
@@ -162,6 +163,7 @@ class ShakeTest : public EffectTest {
 protected:
     ShakeTest() {
         camera = MakeCamera(Color::Black());
+        Rectangle({1, 0, 0, 1}, {0, 0}, 16, 16);
         shake = camera->Owner().AddComponent<ShakeCamera>();
     }
 
@@ -169,15 +171,19 @@ protected:
         double seconds = 0;  ///< Until the viewport came back.
         int jumps = 0;
         float lowest = 0, highest = 0;
+        int moved = 0;  ///< Frames whose picture is not the one at rest.
+        bool restored = false;  ///< The last frame's picture is the one at rest.
     };
 
     /// Steps until the shake ends, watching the viewport's left and bottom edges.
     Seen Watch() {
         Seen seen;
         Rect last = camera->rect;
+        const std::string rest = ScreenCapture::Read().pixels;
         for (int frame = 0; frame < 600 && shake->isshakeCamera; ++frame) {
             Step();
             seen.seconds += 1 / 60.0;
+            if (ScreenCapture::Read().pixels != rest) ++seen.moved;
             const Rect now = camera->rect;
             if (now == last) continue;
             last = now;
@@ -188,6 +194,8 @@ protected:
             }
             EXPECT_FLOAT_EQ(now.x + now.width, 1) << "the right edge stays";
         }
+        Step();
+        seen.restored = ScreenCapture::Read().pixels == rest;
         return seen;
     }
 
@@ -204,6 +212,8 @@ TEST_F(ShakeTest, JittersTheViewportAndGivesItBack) {
     EXPECT_LE(seen.jumps, 11);
     EXPECT_GE(seen.lowest, -0.005f);
     EXPECT_LE(seen.highest, 0.01f);
+    EXPECT_GE(seen.moved, 3) << "the picture shakes";
+    EXPECT_TRUE(seen.restored) << "and comes to rest where it was";
     EXPECT_EQ(camera->rect, (Rect{0, 0, 1, 1}));
     EXPECT_EQ(camera->PixelRect(), (Rect{0, 0, width, height}));
 }
