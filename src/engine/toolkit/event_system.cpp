@@ -4,7 +4,9 @@
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/canvas.h"
@@ -18,6 +20,16 @@ using namespace EventDispatch;
 
 /// Clicks on the same object closer than this in time count up.
 constexpr double doubleClickSeconds = 0.3;
+
+/// Colliders hear the first pointer come onto them and leave them, seen through the main camera.
+void AimPointerRay(std::span<const UiInput::Pointer> pointers) {
+    const Ref<Camera> camera = Camera::Main();
+    if (pointers.empty() || !camera) {
+        Physics::SetPointerRay(std::nullopt);
+        return;
+    }
+    Physics::SetPointerRay(camera->ScreenPointToRay(pointers.front().position));
+}
 
 }  // namespace
 
@@ -79,6 +91,7 @@ void EventSystem::Process() {
         Hover(*gone.event, nullptr);
     }
     Type();
+    AimPointerRay(source.Pointers());
     source.Consume();
 }
 

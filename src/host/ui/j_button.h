@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/tween.h"
+#include "engine/scene/collider.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/scroll_rect.h"
@@ -25,7 +26,8 @@ class JButton final : public Engine::Behaviour,
                       public Engine::DragHandler,
                       public Engine::EndDragHandler,
                       public Engine::PointerEnterHandler,
-                      public Engine::PointerExitHandler {
+                      public Engine::PointerExitHandler,
+                      public Engine::MouseHandler {
 public:
     enum ButtonState { NORMAL = 1, PRESS = 2, DISABLE = 3 };
     using ObjectCallback = Engine::LuaFunction;  ///< Called with the button's scene object.
@@ -93,8 +95,9 @@ public:
     bool IsTutoEnable() const { return Enabled(); }
     void TutoDisable() { SetEnabled(false); }
     void TutoEnable() { SetEnabled(true); }
-    void OnMouseEnter();
-    void OnMouseExit();
+    /// The pointer came onto a collider of the button's object, or left it.
+    void OnMouseEnter() override;
+    void OnMouseExit() override;
     void OnMouseUpAsButton() {}
     /// The scene object of the first UI element that takes hits at (x, y) on the screen.
     static Engine::Ref<Engine::SceneObject> PickUIObjAt(Engine::Vector3 position);

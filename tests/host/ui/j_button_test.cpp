@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/scroll_rect.h"
 #include "engine/toolkit/text.h"
@@ -167,6 +169,28 @@ TEST_F(JButtonTest, NilClearsACallbackAndKeepsNoHandle) {
     }
     Lua("button:SetOnMouseEnterLuaCallback(nil); button:OnMouseEnter()");
     EXPECT_TRUE(Lua<bool>("return button.OnDragStart == nil and button.OnClick == nil"));
+}
+
+TEST_F(JButtonTest, TheMouseOverItsColliderCallsLua) {
+    // A camera that sees world units as the screen's pixels, and a collider on the button.
+    const Ref<SceneObject> eye = SceneObject::Create("Eye");
+    eye->tag = "MainCamera";
+    eye->GetTransform().SetLocalPosition({640, 360, -10});
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 360;
+    const Vector3 centre = button->GetTransform().Position();
+    button->Owner().AddComponent<BoxCollider>()->size = {100, 100, 1};
+    Lua("button:SetOnMouseEnterLuaCallback(function(o) log[#log + 1] = 'enter ' .. o.name end)");
+    Lua("button:SetOnMouseExitLuaCallback(function(o) log[#log + 1] = 'exit ' .. o.name end)");
+    Input().Move({100, 100});
+    Step(2);
+    Input().Move({centre.x + 20, centre.y});
+    Step(2);
+    EXPECT_EQ(Noted(), "enter ok");
+    Input().Move({centre.x + 80, centre.y});
+    Step(2);
+    EXPECT_EQ(Noted(), "exit ok");
 }
 
 TEST_F(JButtonTest, HandlesAreReleasedWhenTheButtonIsDestroyed) {
