@@ -1,7 +1,7 @@
 #include "host/actors/spine_additions.h"
 
 #include "engine/base/log.h"
-#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace Corvane::SpineAdditions {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/render/renderer.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/story/render_canvas.h"
 
 namespace Corvane::Storlit {

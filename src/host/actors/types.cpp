@@ -1,7 +1,7 @@
 #include "host/actors/types.h"
 
 #include "engine/base/declare.h"
-#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/story/actor_manager.h"
 #include "engine/toolkit/image.h"
 #include "host/actors/live2d_character.h"

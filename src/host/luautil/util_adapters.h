@@ -5,7 +5,7 @@
 #include "engine/base/callback.h"
 #include "engine/device/web_view.h"
 #include "engine/scene/log_messages.h"
-#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/toolkit/gestures.h"
 #include "engine/toolkit/input_field.h"
 
