@@ -95,8 +95,8 @@ Task ScriptPlayer::Run(Ref<Script> played, int run) {
 
 Task ScriptPlayer::Show(const ScriptLine& line, CancellationToken cancel) {
     const std::string text = Substitute(line.text);
-    Runtime::Get<Backlog>().Add({text, line.author, {}, {script->name, next - 1, line.number},
-                                 StartsWithTint(line.text)});
+    Runtime::Get<Backlog>().Add(
+        {text, line.author, {}, {script->name, next - 1, line.number}, StartsWithTint(line.text)});
     LipSyncReceiver* speaker = nullptr;
     if (!line.author.empty()) {
         speaker =

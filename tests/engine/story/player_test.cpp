@@ -66,14 +66,15 @@ TEST_F(PlayerTest, RevealsEachLineAndWaitsForATap) {
 }
 
 TEST_F(PlayerTest, ANameIsNeverReadAsATintOrAnOperator) {
-    AddScript("guest", "*start\n"
-                       "Mia: {Name}, welcome.\n"
-                       "<color=#0000FF>The door</color> closes.\n"
-                       "@goto guest If:\"{Name} != Admin\"\n"
-                       "@set Seat Value:throne\n"
-                       "@stop\n"
-                       "*guest\n"
-                       "@set Seat Value:window\n");
+    AddScript("guest",
+              "*start\n"
+              "Mia: {Name}, welcome.\n"
+              "<color=#0000FF>The door</color> closes.\n"
+              "@goto guest If:\"{Name} != Admin\"\n"
+              "@set Seat Value:throne\n"
+              "@stop\n"
+              "*guest\n"
+              "@set Seat Value:window\n");
     Variables().Set("Name", std::string("<color=#00FF00>x == x"));
     Play("guest");
     for (int line = 0; line < 2; ++line) {
@@ -164,6 +165,17 @@ TEST_F(PlayerTest, AResetTellsItsListenersAndBringsBackTheFirstState) {
     EXPECT_FALSE(Player().IsPlaying());
     EXPECT_TRUE(Runtime::Get<Backlog>().Messages().empty());
     EXPECT_FALSE(Printer().IsVisible());
+
+    // A new game is the same reset between the game-load events.
+    heard.clear();
+    state.onGameLoadStarted.Add([&] { heard += "loading " + Text("Name") + ";"; });
+    state.onGameLoadFinished.Add([&] { heard += "loaded " + Text("Name") + ";"; });
+    Variables().Set("Name", std::string("Ben"));
+    Play("two");
+    StartTask(state.LoadNewGame());
+    Step();
+    EXPECT_EQ(heard, "loading Ben;loaded unset;");
+    EXPECT_FALSE(Player().IsPlaying());
 }
 
 TEST_F(PlayerTest, WaitsEndEarlyWhenTheScriptStops) {

@@ -2,6 +2,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/base/archive.h"
 #include "engine/base/files.h"
+#include "engine/device/screen.h"
 #include "engine/render/capture.h"
 #include "engine/render/context.h"
 #include "engine/render/pipeline.h"
@@ -162,6 +163,9 @@ using namespace Corvane;
 class ShakeTest : public EffectTest {
 protected:
     ShakeTest() {
+        // A shake moves the viewport by a hundredth of the screen at most: a larger screen
+        // shows it in whole pixels.
+        Screen::SetSize(screen.x, screen.y);
         camera = MakeCamera(Color::Black());
         Rectangle({1, 0, 0, 1}, {0, 0}, 16, 16);
         shake = camera->Owner().AddComponent<ShakeCamera>();
@@ -171,7 +175,7 @@ protected:
         double seconds = 0;  ///< Until the viewport came back.
         int jumps = 0;
         float lowest = 0, highest = 0;
-        int moved = 0;  ///< Frames whose picture is not the one at rest.
+        int moved = 0;          ///< Frames whose picture is not the one at rest.
         bool restored = false;  ///< The last frame's picture is the one at rest.
     };
 
@@ -199,6 +203,7 @@ protected:
         return seen;
     }
 
+    static constexpr Vector2 screen{640, 480};
     Ref<Camera> camera;
     Ref<ShakeCamera> shake;
 };
@@ -215,7 +220,7 @@ TEST_F(ShakeTest, JittersTheViewportAndGivesItBack) {
     EXPECT_GE(seen.moved, 3) << "the picture shakes";
     EXPECT_TRUE(seen.restored) << "and comes to rest where it was";
     EXPECT_EQ(camera->rect, (Rect{0, 0, 1, 1}));
-    EXPECT_EQ(camera->PixelRect(), (Rect{0, 0, width, height}));
+    EXPECT_EQ(camera->PixelRect(), (Rect{0, 0, screen.x, screen.y}));
 }
 
 TEST_F(ShakeTest, ARequestsDurationAndRateServeTheNextShake) {
