@@ -24,6 +24,12 @@ Task LoadTexture(Story::ResourceProvider* provider, Story::Resource* out) {
     *out = co_await provider->LoadResource("Backgrounds/Main/t", TypeOf<Texture>());
 }
 
+Task Locate(Story::ResourceProvider* provider, std::vector<std::string>* paths,
+            std::vector<Story::Folder>* folders) {
+    *paths = co_await provider->LocateResources("Backgrounds/Main");
+    *folders = co_await provider->LocateFolders("Backgrounds");
+}
+
 TEST_F(StageTest, BarsCoverWhatTheScreenHasBeyondTheFixedArea) {
     Init();
     const Ref<SceneObject> root = SceneObject::Create("Bars");
@@ -155,6 +161,23 @@ TEST_F(StageTest, UnloadingATextureReleasesItAndTellsLua) {
     provider->UnloadResource("Backgrounds/Main/t");
     EXPECT_FALSE(texture) << "released from memory";
     EXPECT_EQ(Lua<std::string>("return table.concat(released, ',')"), "Assets/t.png");
+}
+
+TEST_F(StageTest, TheProviderLocatesWhatTheTableHolds) {
+    for (const char* path : {"Backgrounds/Main/a", "Backgrounds/Main/b", "Backgrounds/Main/Deep/c",
+                             "Backgrounds/Night/d"}) {
+        table->resources.push_back({"x", path, "", "Engine.Texture", "Assets/x.png"});
+    }
+    Init();
+    auto* provider = Story::Runtime::Get<Story::ResourceProviderManager>().GetProvider(
+        std::string(AR::AssignedResourceProvider::typeKey));
+    std::vector<std::string> paths;
+    std::vector<Story::Folder> folders;
+    StartTask(Locate(provider, &paths, &folders));
+    EXPECT_THAT(paths, testing::UnorderedElementsAre("Backgrounds/Main/a", "Backgrounds/Main/b"));
+    std::vector<std::string> names;
+    for (const Story::Folder& folder : folders) names.push_back(folder.path);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Backgrounds/Main", "Backgrounds/Night"));
 }
 
 TEST_F(StageTest, TheSmokeTestPlaysItsChapterFromItsLabel) {
