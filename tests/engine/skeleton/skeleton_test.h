@@ -13,7 +13,8 @@ using Pixel = std::array<int, 4>;
 /// The real frame loop with drawing, on a 64 × 64 screen that shows one world unit as one pixel,
 /// (0, 0) at its centre, and the hero of "hero.skeleton": a green torso from (-4, 0) to (4, 12)
 /// with a red arm from (4, 5) to (12, 7), which "wave" raises for half a second, showing a cap
-/// from (-3, 13) to (3, 15); "idle" loops for a second.
+/// from (-3, 13) to (3, 15); "idle" loops for a second; "swing" swings the raised arm from 90 to
+/// 120 degrees over a second.
 class SkeletonTest : public EngineTest {
 protected:
     static constexpr int size = 64;

@@ -53,7 +53,7 @@ StoryActorsTest::StoryActorsTest() {
         Ref<Object>(table));
     Put("Characters/alice", FaceTemplate());
     Put("Characters/hero", HeroTemplate("idle"));
-    Put("Backgrounds/sky", HeroTemplate("wave"));
+    Put("Backgrounds/sky", HeroTemplate("swing"));
     provider = std::make_shared<Story::DefaultConfigurationProvider>();
     characters = &static_cast<Story::CharactersConfiguration&>(
         *provider->GetConfiguration(TypeOf<Story::CharactersConfiguration>()));

@@ -18,7 +18,7 @@ namespace Testing {
 /// hero skeleton looping "idle" on a 16 × 20 canvas that covers it (x -4 to 12, y -1 to 19), so
 /// that a drawn point (x, y) of the hero lands on the texture's pixel ((x + 4) × 2, (y + 1) × 2).
 /// Characters are Live2D ones unless configured otherwise; "hero" is a Spine one, and so is the
-/// background "sky", the hero again.
+/// background "sky", the hero again, looping "swing".
 class StoryActorsTest : public ActorsTest {
 protected:
     StoryActorsTest();

@@ -37,7 +37,7 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
     Story::Runtime::Get<Story::CameraManager>().SetEnabled(true);
     Screen::SetSize(1920, 1080);
     StartTask(
-        Play("@back wave Id:sky\n@char alice Pos:0.3,0.35\n@char hero Pos:0.7,0.35\n"
+        Play("@back swing Id:sky\n@char alice Pos:0.3,0.35\n@char hero Pos:0.7,0.35\n"
              "alice: We stand over a moving sky.\n"));
     Advance(1.2);
     const Bitmap first = ScreenCapture::Read();
@@ -57,7 +57,15 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
     EXPECT_GT(Count(first, 0.72f + 0.06f, 0.35f + 0.13f, 0.02f, lips), 10);
 
     Advance(0.25);
-    EXPECT_TRUE(ScreenCapture::Read().pixels != first.pixels) << "the sky and the mouth move";
+    const Bitmap second = ScreenCapture::Read();
+    EXPECT_TRUE(second.pixels != first.pixels) << "the sky and the mouth move";
+    // Above the characters and the text box only the sky shows, and its raised arm swings there;
+    // the screen's rows go up from its bottom.
+    const auto top = [](const Bitmap& screen) {
+        const std::size_t row = std::size_t(screen.width) * 4;
+        return screen.pixels.substr(row * (screen.height - screen.height / 8));
+    };
+    EXPECT_TRUE(top(second) != top(first)) << "the sky moves on its own";
 
     // The mouth's left end, at x 496 of the stage, softens into the face when it is blurred.
     const auto edge = [] { return PixelOf(ScreenCapture::Read(), 498, 488); };
