@@ -93,7 +93,7 @@ void PeltoScrollRect::OnPointerClick(Engine::PointerEvent&) {
 }
 
 void PeltoDropDown::SetLuaCallBack(Engine::LuaFunction f) {
-    onValueChanged.AddFunction(handles.Keep(std::move(f)));
+    handles.Listen(onValueChanged, std::move(f));
 }
 
 void PeltoDropDown::OnPointerClick(Engine::PointerEvent& event) {
@@ -104,12 +104,8 @@ void PeltoDropDown::OnPointerClick(Engine::PointerEvent& event) {
 
 }  // namespace Scripts::Utility
 
-void PeltoInputField::Listen(Engine::Event<std::string>& event, Engine::LuaFunction f) {
-    event.AddFunction(handles.Keep(std::move(f)));
-}
-
 void PeltoSlider::SetLuaCallBack(Engine::LuaFunction f) {
-    onValueChanged.AddFunction(handles.Keep(std::move(f)));
+    handles.Listen(onValueChanged, std::move(f));
 }
 
 void PeltoToggle::Awake() {

@@ -66,13 +66,14 @@ namespace Corvane {
 /// A text field whose four events reach Lua; each setter adds a listener.
 class PeltoInputField final : public Engine::InputField {
 public:
-    void SetLuaCallBack(Engine::LuaFunction f) { Listen(onValueChanged, std::move(f)); }
-    void SetLuaCallBackOnEnd(Engine::LuaFunction f) { Listen(onEndEdit, std::move(f)); }
-    void SetLuaCallBackOnSelect(Engine::LuaFunction f) { Listen(onSelect, std::move(f)); }
-    void SetLuaCallBackOnDeselect(Engine::LuaFunction f) { Listen(onDeselect, std::move(f)); }
+    void SetLuaCallBack(Engine::LuaFunction f) { handles.Listen(onValueChanged, std::move(f)); }
+    void SetLuaCallBackOnEnd(Engine::LuaFunction f) { handles.Listen(onEndEdit, std::move(f)); }
+    void SetLuaCallBackOnSelect(Engine::LuaFunction f) { handles.Listen(onSelect, std::move(f)); }
+    void SetLuaCallBackOnDeselect(Engine::LuaFunction f) {
+        handles.Listen(onDeselect, std::move(f));
+    }
 
 private:
-    void Listen(Engine::Event<std::string>& event, Engine::LuaFunction f);
     void OnDestroy() override { handles.ReleaseAll(); }
 
     LuaHandles handles;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/function.h"
 
 namespace Corvane {
@@ -14,8 +16,16 @@ public:
     const Engine::LuaFunction& Keep(Engine::LuaFunction function) {
         return functions.emplace_back(std::move(function));
     }
-    /// Releases each handle that is still alive, once, and forgets them all.
+    /// Keeps `function` and adds it to the listeners of `event`, one of the control's own, which
+    /// hears it no more once the handles are released.
+    void Listen(Engine::EventBase& event, Engine::LuaFunction function) {
+        listeners.emplace_back(&event, event.AddFunction(Keep(std::move(function))));
+    }
+    /// Releases each handle that is still alive, once, and forgets them all. The listeners go
+    /// first: one that destroyed the control may be in the middle of its event, which must not
+    /// call the rest of them released.
     void ReleaseAll() {
+        for (const auto& [event, id] : std::exchange(listeners, {})) event->Remove(id);
         std::vector<Engine::LuaFunction> kept = std::move(functions);
         functions.clear();
         for (const Engine::LuaFunction& function : kept) {
@@ -26,6 +36,7 @@ public:
 
 private:
     std::vector<Engine::LuaFunction> functions;
+    std::vector<std::pair<Engine::EventBase*, Engine::ListenerId>> listeners;
 };
 
 }  // namespace Corvane
