@@ -38,6 +38,7 @@ void Mesh::SetVertices(std::vector<Vector3> positions) {
 }
 
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    RefuseMore(uvs.size(), "uvs");
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].uv = i < uvs.size() ? uvs[i] : Vector2{};
     }
@@ -45,10 +46,18 @@ void Mesh::SetUvs(std::vector<Vector2> uvs) {
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+    RefuseMore(colors.size(), "colours");
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].color = i < colors.size() ? colors[i] : Color::White();
     }
     Changed();
+}
+
+void Mesh::RefuseMore(std::size_t count, std::string_view what) const {
+    if (count > vertices.size()) {
+        throw Error("{} takes no {} {} for its {} vertices: give the vertices first", ToString(),
+                    count, what, vertices.size());
+    }
 }
 
 void Mesh::SetVertices(std::vector<Vertex> list) {

@@ -34,7 +34,8 @@ public:
     static Ref<Mesh> Create() { return new Mesh(); }
     ~Mesh() override;
 
-    /// A uv or colour list shorter than the positions leaves (0, 0) and white for the rest.
+    /// A uv or colour list shorter than the positions leaves (0, 0) and white for the rest; a
+    /// longer one throws, changing nothing.
     void SetVertices(std::vector<Vector3> positions);
     void SetUvs(std::vector<Vector2> uvs);
     void SetColors(std::vector<Color> colors);
@@ -66,6 +67,8 @@ private:
     void AssignTriangles(std::span<const Index> indices, int subMesh);
     Mesh() = default;
     void Changed();
+    /// Throws for a list of `count` `what` longer than the vertices.
+    void RefuseMore(std::size_t count, std::string_view what) const;
 
     std::vector<Vertex> vertices;
     std::vector<std::vector<std::uint32_t>> subMeshes;

@@ -149,6 +149,10 @@ TEST_F(MaterialTest, MeshRenderersDrawASubMeshForEachMaterial) {
     mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 1);
     mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 2);
     EXPECT_THAT(FailureOf([&] { mesh->SetTriangles({0, 1, 8}); }), testing::HasSubstr("index 8"));
+    EXPECT_THAT(FailureOf([&] { mesh->SetUvs(std::vector<Vector2>(9)); }),
+                testing::HasSubstr("no 9 uvs for its 8 vertices"));
+    EXPECT_THAT(FailureOf([&] { mesh->SetColors(std::vector<Color>(9)); }),
+                testing::HasSubstr("no 9 colours"));
     object->AddComponent<MeshRenderer>()->firstSubMesh = 1;
     object->GetComponent<MeshFilter>()->mesh = mesh;
     const Ref<Shader> unlit = Shader::Find("Engine/Unlit");
