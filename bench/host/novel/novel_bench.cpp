@@ -124,7 +124,11 @@ struct Footprint {
 
 Footprint Measure() {
     LuaState& lua = Host().State();
-    lua.DoString("collectgarbage('collect'); collectgarbage('collect')", "bench");
+    // The JIT's compiled traces are a cache that may take a new trace at any chapter; they are
+    // emptied first, as the player's live counts do.
+    lua.DoString(
+        "if jit then jit.flush() end; collectgarbage('collect'); collectgarbage('collect')",
+        "bench");
     Frame::Step(1.0 / 60);
     return {double(Object::LiveCount()), double(Texture::LiveCount()), double(lua.MemoryInUse())};
 }
@@ -151,8 +155,8 @@ const Bench::Count objects(
     0);
 const Bench::Count textures(
     "textures gained from chapter 1 to 100", [] { return Gained(&Footprint::textures, 0, 1); }, 0);
-// The first chapters grow Lua's tables and compiled traces to their working size, once (about
-// 4 KB, 2 KB without the compiler); from then on a chapter leaves nothing behind.
+// The first chapters grow Lua's tables to their working size, once (about 2 KB); from then on a
+// chapter leaves nothing behind.
 const Bench::Count luaWarmUp(
     "Lua kilobytes gained from chapter 1 to 100",
     [] { return Gained(&Footprint::lua, 0, 1) / 1024; }, 8);
