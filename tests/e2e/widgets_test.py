@@ -24,12 +24,16 @@ gold, green, blue, white, grey = (242, 179, 51), (51, 204, 77), (51, 102, 242), 
 pink, backdrop, tile = (204, 77, 153), (13, 13, 20), (41, 46, 66)
 
 
-def centre_of_run(shot, x, y, wanted):
-    """The middle of the run of `wanted` pixels on row `y` that holds `x`."""
+def centre_of_run(shot, x, y, wanted, across=()):
+    """The middle of the run of `wanted` pixels on row `y` that holds `x`, read on through pixels
+    of the colours `across`, such as a line drawn over the run."""
+    def within(at):
+        colour = pixel(shot, at, y)
+        return any(near(colour, one) for one in (wanted, *across))
     left = right = x
-    while left > 0 and near(pixel(shot, left - 1, y), wanted):
+    while left > 0 and within(left - 1):
         left -= 1
-    while near(pixel(shot, right + 1, y), wanted):
+    while within(right + 1):
         right += 1
     return (left + right) // 2
 
@@ -148,8 +152,9 @@ with tempfile.TemporaryDirectory() as temp:
             expect(shot, x, y, wanted, what)
         check(sum(pixel(controls, 360, 184)) > 400, "a row where the scroll rect's padding was")
         # A scroll rect's drag starts where the pointer is when it begins, so how far the sliding
-        # select moves follows the frames: its item 1 is looked for where the drag left it.
-        middle = centre_of_run(widgets, 790, 346, blue)
+        # select moves follows the frames: its item 1 is looked for where the drag left it, read
+        # across the red marker line that stands over it.
+        middle = centre_of_run(widgets, 790, 346, blue, across=[(255, 64, 64)])
         expect(widgets, middle, 318, (255, 255, 255), "item 1 chosen")
 
 finish()

@@ -1,5 +1,6 @@
 #include "app/player/replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -10,7 +11,6 @@
 #include "engine/render/capture.h"
 #include "engine/scene/application.h"
 #include "engine/scene/task.h"
-#include "engine/scene/time.h"
 
 namespace App {
 namespace {
@@ -29,15 +29,17 @@ void Key(Engine::Input::KeyEvent::Kind kind, std::string name, std::string text 
     Engine::Input::Push(Engine::Input::KeyEvent{kind, std::move(name), std::move(text)});
 }
 
+/// A drag moves an equal share of its way in each of its frames, as many as the frame rate gives
+/// its time, so that a slow machine sees the same moves, only later, and no frame leaps ahead.
 Engine::Task Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
     Mouse(Pointer::Kind::Move, from);
     Mouse(Pointer::Kind::Down, from);
-    const double start = Engine::Time::Now();
+    const int rate = Engine::Application::TargetFrameRate();
+    const int frames = std::max(1, int(std::ceil(seconds * (rate > 0 ? rate : 60))));
     Engine::Vector2 at = from;
-    for (double t = 0; t < 1;) {
+    for (int frame = 1; frame <= frames; ++frame) {
         co_await Engine::NextFrame();
-        t = seconds > 0 ? std::min((Engine::Time::Now() - start) / seconds, 1.0) : 1.0;
-        const Engine::Vector2 next = Engine::Lerp(from, to, float(t));
+        const Engine::Vector2 next = Engine::Lerp(from, to, float(frame) / float(frames));
         Mouse(Pointer::Kind::Move, next, next - at);
         at = next;
     }
