@@ -58,6 +58,8 @@ int Play(const App::Options& options, std::vector<App::ReplayStep> replay) {
             last = now;
         }
         Engine::Frame::Step(seconds);
+        last += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(App::TakeScreenshotSeconds()));
         if (interrupted) Engine::Application::Quit(128 + interrupted);
         if (Engine::Application::ExitStatus()) break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "app/player/live_counts.h"
 #include "engine/base/error.h"
@@ -11,6 +12,7 @@
 #include "engine/render/capture.h"
 #include "engine/scene/application.h"
 #include "engine/scene/task.h"
+#include "engine/scene/time.h"
 
 namespace App {
 namespace {
@@ -20,6 +22,9 @@ using Pointer = Engine::Input::PointerEvent;
 
 /// How long a drag takes when the line does not say.
 constexpr double dragSeconds = 0.25;
+
+/// The time that screenshots took to write, not yet handed to the frame loop.
+double writingSeconds = 0;
 
 void Mouse(Pointer::Kind kind, Engine::Vector2 at, Engine::Vector2 delta = {}) {
     Engine::Input::Push(Pointer{kind, -1, 0, at, delta});
@@ -66,10 +71,13 @@ Engine::Task Play(std::vector<ReplayStep> steps) {
                 co_await Engine::NextFrame();
                 Key(Engine::Input::KeyEvent::Kind::Up, step.text);
                 break;
-            case Kind::Screenshot:
-                Engine::ScreenCapture::SaveAtEndOfFrame(step.text);
+            case Kind::Screenshot: {
                 co_await Engine::EndOfFrame();
+                const double start = Engine::Time::Realtime();
+                Engine::Guard([&] { Engine::ScreenCapture::Save(step.text); });
+                writingSeconds += Engine::Time::Realtime() - start;
                 break;
+            }
             case Kind::Counts: Engine::Log::Info("live: {}", Describe(MeasureLiveCounts())); break;
             case Kind::Quit: Engine::Application::Quit(step.status); co_return;
         }
@@ -218,6 +226,10 @@ std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file)
 
 void StartReplay(std::vector<ReplayStep> steps) {
     Engine::StartTask(Play(std::move(steps)));
+}
+
+double TakeScreenshotSeconds() {
+    return std::exchange(writingSeconds, 0.0);
 }
 
 }  // namespace App

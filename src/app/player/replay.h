@@ -28,4 +28,9 @@ std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file)
 /// time. Main thread only.
 void StartReplay(std::vector<ReplayStep> steps);
 
+/// The seconds that the replay's screenshots took to write since the last call. The frame loop
+/// leaves them out of the game's time, so that what a replay shoots does not move on while a
+/// picture is being written.
+double TakeScreenshotSeconds();
+
 }  // namespace App
