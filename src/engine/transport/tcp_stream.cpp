@@ -8,10 +8,10 @@
 
 #include <array>
 #include <atomic>
-#include <deque>
 
 #include "engine/transport/asio_thread.h"
 #include "engine/transport/inbox.h"
+#include "engine/transport/outbox.h"
 
 namespace Engine {
 
@@ -67,20 +67,22 @@ struct TcpStream::Impl {
     }
 
     void Write() {
-        if (!connected || writing || outbox.empty()) return;
-        writing = true;
+        if (!connected) return;
+        const std::string* message = outbox.Start();
+        if (!message) return;
         if (options.writeTimeout.count() > 0) {
             stall.expires_after(options.writeTimeout);
             stall.async_wait([this, write = ++writes](boost::system::error_code error) {
-                if (!error && writing && write == writes) End(Kind::Closed, "a write stalled");
+                if (!error && outbox.Writing() && write == writes) {
+                    End(Kind::Closed, "a write stalled");
+                }
             });
         }
-        asio::async_write(socket, asio::buffer(outbox.front()),
+        asio::async_write(socket, asio::buffer(*message),
                           [this](boost::system::error_code error, std::size_t) {
-                              writing = false;
+                              outbox.Finish();
                               stall.cancel();
                               if (error) return End(Kind::Closed, error.message());
-                              outbox.pop_front();
                               Write();
                           });
     }
@@ -89,7 +91,7 @@ struct TcpStream::Impl {
         if (ended) return;
         ended = true;
         connected = false;
-        outbox.clear();
+        outbox.Clear();
         stall.cancel();
         boost::system::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -103,8 +105,8 @@ struct TcpStream::Impl {
     tcp::socket socket{thread.io};
     asio::steady_timer stall{thread.io};
     std::array<char, 65536> buffer;
-    std::deque<std::string> outbox;  ///< Only the thread touches it.
-    bool writing = false, ended = false, started = false;
+    Outbox outbox;
+    bool ended = false, started = false;
     std::uint64_t writes = 0;  ///< Tells a stall of the current write from one of an earlier.
     std::atomic<bool> connected = false;
     Inbox<Event> inbox;
@@ -125,7 +127,7 @@ void TcpStream::Connect(std::string host, int port) {
 void TcpStream::Send(std::string bytes) {
     asio::post(impl->thread.io, [impl = impl.get(), bytes = std::move(bytes)]() mutable {
         if (!impl->connected) return;
-        impl->outbox.push_back(std::move(bytes));
+        impl->outbox.Push(std::move(bytes));
         impl->Write();
     });
 }

@@ -6,10 +6,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <deque>
-
 #include "engine/transport/asio_thread.h"
 #include "engine/transport/inbox.h"
+#include "engine/transport/outbox.h"
 
 namespace Engine {
 
@@ -70,13 +69,13 @@ struct WebSocket::Impl {
     }
 
     void Write() {
-        if (!open || writing || outbox.empty()) return;
-        writing = true;
-        stream.async_write(asio::buffer(outbox.front()), [this](ErrorCode error, std::size_t) {
-            writing = false;
+        if (!open) return;
+        const std::string* message = outbox.Start();
+        if (!message) return;
+        stream.async_write(asio::buffer(*message), [this](ErrorCode error, std::size_t) {
+            outbox.Finish();
             if (error) return Fail(error);
-            outbox.pop_front();
-            if (closing && outbox.empty()) return SendClose();
+            if (closing && outbox.Empty()) return SendClose();
             Write();
         });
     }
@@ -95,7 +94,7 @@ struct WebSocket::Impl {
     void End(std::uint16_t code, std::string reason) {
         if (std::exchange(ended, true)) return;
         open = false;
-        outbox.clear();
+        outbox.Clear();
         beast::get_lowest_layer(stream).close();
         inbox.Push({Kind::Closed, std::move(reason), code});
     }
@@ -104,10 +103,10 @@ struct WebSocket::Impl {
     tcp::resolver resolver{thread.io};
     websocket::stream<beast::tcp_stream> stream{thread.io};
     beast::flat_buffer incoming;
-    std::deque<std::string> outbox;
+    Outbox outbox;
     std::string host;
     int port = 0;
-    bool open = false, writing = false, closing = false, closeSent = false, ended = false;
+    bool open = false, closing = false, closeSent = false, ended = false;
     bool started = false;
     Inbox<Event> inbox;
 };
@@ -129,7 +128,7 @@ void WebSocket::Open(std::string host, int port, std::string path) {
 void WebSocket::SendBinary(std::string bytes) {
     asio::post(impl->thread.io, [impl = impl.get(), bytes = std::move(bytes)]() mutable {
         if (!impl->open || impl->closing) return;
-        impl->outbox.push_back(std::move(bytes));
+        impl->outbox.Push(std::move(bytes));
         impl->Write();
     });
 }
@@ -137,7 +136,7 @@ void WebSocket::SendBinary(std::string bytes) {
 void WebSocket::Close() {
     asio::post(impl->thread.io, [impl = impl.get()] {
         impl->closing = true;
-        if (impl->outbox.empty()) impl->SendClose();
+        if (impl->outbox.Empty()) impl->SendClose();
     });
 }
 
