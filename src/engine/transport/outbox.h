@@ -3,6 +3,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
