@@ -5,7 +5,6 @@
 #include <map>
 
 #include "engine/assets/types.h"
-#include "engine/base/declare.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
@@ -13,6 +12,7 @@
 #include "engine/device/types.h"
 #include "engine/scene/application.h"
 #include "engine/scene/types.h"
+#include "engine/script/declare.h"
 
 namespace Bench {
 namespace {

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "engine/assets/types.h"
-#include "engine/base/declare.h"
 #include "engine/base/files.h"
 #include "engine/base/types.h"
 #include "engine/device/platform.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/lua_driver.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/types.h"
+#include "engine/script/declare.h"
 #include "engine/transport/types.h"
 
 namespace Engine {

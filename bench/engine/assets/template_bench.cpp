@@ -1,8 +1,8 @@
 #include "engine/assets/bundle.h"
-#include "engine/base/declare.h"
 #include "engine/base/json.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/instantiate.h"
+#include "engine/script/declare.h"
 #include "support/goals.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <lua.hpp>
 
-#include "engine/base/declare.h"
 #include "engine/base/owned.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/script/declare.h"
 #include "support/goals.h"
 
 namespace {
@@ -15,12 +15,15 @@ struct Dial final : Behaviour {
     float value = 0;
 
     float Turn(float by) { return value += by; }
+    float Move(float x, float y, float z) { return value += x + y * z; }
 };
 
 LuaState& Lua() {
     Bench::Declare({[](Declarations& types) {
-        types.Class<Dial, Behaviour>("Dial").Field<&Dial::value>("value").Method<&Dial::Turn>(
-            "Turn");
+        types.Class<Dial, Behaviour>("Dial")
+            .Field<&Dial::value>("value")
+            .Method<&Dial::Turn>("Turn")
+            .Method<&Dial::Move>("Move");
     }});
     return Bench::Lua();
 }
@@ -51,6 +54,21 @@ int TurnByHand(lua_State* L) {
     return 1;
 }
 
+int MoveByHand(lua_State* L) {
+    auto* value = static_cast<float*>(luaL_checkudata(L, 1, "Dial"));
+    const auto x = static_cast<float>(luaL_checknumber(L, 2));
+    const auto y = static_cast<float>(luaL_checknumber(L, 3));
+    const auto z = static_cast<float>(luaL_checknumber(L, 4));
+    lua_pushnumber(L, *value += x + y * z);
+    return 1;
+}
+
+int WriteByHand(lua_State* L) {
+    *static_cast<float*>(luaL_checkudata(L, 1, "Dial")) =
+        static_cast<float>(luaL_checknumber(L, 2));
+    return 0;
+}
+
 int ReadByHand(lua_State* L) {
     lua_pushnumber(L, *static_cast<float*>(luaL_checkudata(L, 1, "Dial")));
     return 1;
@@ -64,7 +82,11 @@ Bench::Run ByHand(std::string statement) {
         luaL_loadstring(L, Loop(statement).c_str());
         *static_cast<float*>(lua_newuserdata(L, sizeof(float))) = 0;
         luaL_newmetatable(L, "Dial");
-        const luaL_Reg methods[] = {{"Turn", TurnByHand}, {"Read", ReadByHand}, {}};
+        const luaL_Reg methods[] = {{"Turn", TurnByHand},
+                                    {"Move", MoveByHand},
+                                    {"Read", ReadByHand},
+                                    {"Write", WriteByHand},
+                                    {}};
         lua_newtable(L);
         luaL_register(L, nullptr, methods);
         lua_setfield(L, -2, "__index");
@@ -75,6 +97,19 @@ Bench::Run ByHand(std::string statement) {
             lua_call(L, 1, 0);
         }
     };
+}
+
+double BoundCallAllocations() {
+    const Ref<Dial> dial = NewDial();
+    const auto calls = Lua()
+                           .DoString(
+                               "return function(dial) dial.value = dial:Move(1, 2, 3) + "
+                               "dial:Turn(1) + dial.value end",
+                               "bench")
+                           .First()
+                           .As<LuaFunction>();
+    calls.Call(dial);
+    return Bench::Allocations([&] { calls.Call(dial); });
 }
 
 LuaFunction EmptyFunction() {
@@ -107,6 +142,14 @@ const Bench::Ratio method("A method call from Lua", Bound("sum = sum + dial:Turn
                           "a hand-written `lua_CFunction`", ByHand("sum = sum + dial:Turn(1)"), 1);
 const Bench::Ratio property("A number property from Lua", Bound("sum = sum + dial.value"),
                             "a hand-written `lua_CFunction`", ByHand("sum = sum + dial:Read()"), 1);
+const Bench::Ratio write("A number property set from Lua", Bound("dial.value = i"),
+                         "a hand-written `lua_CFunction`", ByHand("dial:Write(i)"), 1);
+const Bench::Ratio three("A method call from Lua with three numbers",
+                         Bound("sum = sum + dial:Move(i, 2, 0.5)"),
+                         "a hand-written `lua_CFunction`",
+                         ByHand("sum = sum + dial:Move(i, 2, 0.5)"), 1);
+const Bench::Count callMemory("Allocations of a method call and of a property read and write",
+                              BoundCallAllocations, 0);
 const Bench::Ratio stored("A stored Lua function called with one object", CallStored,
                           "a bare `lua_pcall`", Bench::BarePcalls(1), 2);
 const Bench::Count storedMemory("Allocations of that call", StoredCallAllocations, 0);

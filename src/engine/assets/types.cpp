@@ -4,8 +4,8 @@
 #include "engine/assets/manifest.h"
 #include "engine/assets/request.h"
 #include "engine/assets/scene_file.h"
-#include "engine/base/declare.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

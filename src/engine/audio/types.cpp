@@ -3,8 +3,8 @@
 #include "engine/assets/importer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/base/declare.h"
 #include "engine/base/error.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

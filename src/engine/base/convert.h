@@ -89,12 +89,14 @@ T ReadElement(const Value& key, const Value& element) {
     }
 }
 
-template <class T, Floats::Shape shape>
+template <class T, Floats::Shape shapeOfT>
 struct ConvertFloats {
+    static constexpr Floats::Shape shape = shapeOfT;
+
     static std::string Name() { return Floats::LayoutOf(shape).name; }
     static Fit Match(const Value& value) { return MatchFloats(value, shape); }
-    static T From(const Value& value) {
-        const std::array<float, 4> v = ReadFloats(value, shape);
+    static T From(const Value& value) { return FromFloats(ReadFloats(value, shape)); }
+    static T FromFloats(const std::array<float, 4>& v) {
         if constexpr (shape == Floats::Shape::Vector2) {
             return {v[0], v[1]};
         } else if constexpr (shape == Floats::Shape::Vector3) {

@@ -6,10 +6,11 @@
 
 namespace Engine {
 
-void Detail::AddMethod(Type& type, std::string_view signature, const Form& form, bool isStatic,
-                       Access access) {
+void Detail::AddMethod(Type& type, std::string_view signature, const Form& form, Road road,
+                       bool isStatic, Access access) {
     const std::string_view name = signature.substr(0, signature.find('('));
-    Overload overload{.parameters = form.parameters, .result = form.result, .call = form.call};
+    Overload overload{
+        .parameters = form.parameters, .result = form.result, .call = form.call, .road = road};
     if (!form.parameters.empty() && form.parameters.back() == nullptr) {
         overload.parameters = form.parameters.first(form.parameters.size() - 1);
         overload.variadic = true;
@@ -29,7 +30,7 @@ void Detail::AddMethod(Type& type, std::string_view signature, const Form& form,
 }
 
 void Detail::AddProperty(Type& type, std::string_view name, const Accessors& accessors,
-                         bool isStatic, Access access) {
+                         PropertyRoads roads, bool isStatic, Access access) {
     const bool readOnlyView = (access & ReadOnly) && accessors.getReadOnly;
     const bool copied =
         ((access & Saved) || type.kind == Type::Kind::Record) && !(access & Derived);
@@ -40,7 +41,9 @@ void Detail::AddProperty(Type& type, std::string_view name, const Accessors& acc
                                .get = readOnlyView ? accessors.getReadOnly : accessors.get,
                                .set = accessors.set,
                                .copy = copied ? accessors.copy : nullptr,
-                               .owner = &type});
+                               .owner = &type,
+                               .getRoad = readOnlyView ? nullptr : roads.get,
+                               .setRoad = roads.set});
 }
 
 void Detail::AddConstant(Type& type, std::string_view name, const ValueType& valueType,
@@ -52,13 +55,13 @@ void Detail::AddConstant(Type& type, std::string_view name, const ValueType& val
                                .owner = &type});
 }
 
-Members<void> Declarations::Module(std::string_view name) {
+Type& Detail::ModuleType(std::string_view name) {
     Type* type = Types().Find(name);
     if (!type) {
         type = new Type();
         Types().Add(*type, name, Type::Kind::Module);
     }
-    return Members<void>(*type);
+    return *type;
 }
 
 }  // namespace Engine

@@ -4,16 +4,24 @@
 
 #include "engine/base/thunks.h"
 
-/// The vocabulary of each folder's `types.cpp`; nothing else includes this header.
+/// The vocabulary of the declarations: `engine/script/declare.h` gives it to each folder's
+/// `types.cpp`.
 namespace Engine {
 
 namespace Detail {
 
-void AddMethod(Type& type, std::string_view signature, const Form& form, bool isStatic,
+struct PropertyRoads {
+    Road get = nullptr;
+    Road set = nullptr;
+};
+
+void AddMethod(Type& type, std::string_view signature, const Form& form, Road road, bool isStatic,
                Access access);
-void AddProperty(Type& type, std::string_view name, const Accessors& accessors, bool isStatic,
-                 Access access);
+void AddProperty(Type& type, std::string_view name, const Accessors& accessors, PropertyRoads roads,
+                 bool isStatic, Access access);
 void AddConstant(Type& type, std::string_view name, const ValueType& valueType, Value value);
+/// The module of that name, declared when it is new.
+Type& ModuleType(std::string_view name);
 
 template <class T, class... Args>
 auto Construct(Args... arguments) {
@@ -26,15 +34,36 @@ auto Construct(Args... arguments) {
 
 }  // namespace Detail
 
-/// Adds members to the declaration of `T`, which is void for a module.
+/// Gives no member a road of its own, so that each takes the binding's general one. A binding with
+/// direct roads supplies a type with the same three functions, which each folder above this one
+/// declares with (see `engine/script/declare.h`).
+struct NoRoads {
+    template <class Owner, class F>
+    static Road Method() {
+        return nullptr;
+    }
+    template <class Owner, auto getter, auto setter>
+    static Detail::PropertyRoads Property() {
+        return {};
+    }
+    template <class Owner, auto member>
+    static Detail::PropertyRoads Field() {
+        return {};
+    }
+};
+
+/// Adds members to the declaration of `T`, which is void for a module, and has `Roads` make each
+/// one's direct road.
 ///
 /// A method's name may list its parameters' names for the API reference: "SetActive(on)". Several
 /// declarations under one name are overloads. A `Ref` or `std::optional` parameter may be left out
 /// by the caller; a `T&` may not.
-template <class T>
-class Members {
+template <class T, class Roads>
+class BasicMembers {
 public:
-    explicit Members(Type& type) : type(type) {}
+    using Members = BasicMembers;
+
+    explicit BasicMembers(Type& type) : type(type) {}
 
     /// A member function, or a free function whose first parameter is the object.
     template <auto function>
@@ -65,21 +94,25 @@ public:
     /// A data member. Lua gets a live view of a list, a map or an `Event`.
     template <auto member>
     Members& Field(std::string_view name, Access access = Scripted) {
-        return Add(name, Detail::FieldThunks<T, member>::Make(), false, access);
+        return Add(name, Detail::FieldThunks<T, member>::Make(), Roads::template Field<T, member>(),
+                   false, access);
     }
     template <auto variable>
     Members& StaticField(std::string_view name, Access access = Scripted) {
-        return Add(name, Detail::FieldThunks<void, variable>::Make(), true, access);
+        return Add(name, Detail::FieldThunks<void, variable>::Make(),
+                   Roads::template Field<void, variable>(), true, access);
     }
 
     /// A getter and perhaps a setter: member functions, or free ones that take the object first.
     template <auto getter, auto setter = nullptr>
     Members& Property(std::string_view name, Access access = Scripted) {
-        return Add(name, Detail::PropertyThunks<T, getter, setter>::Make(), false, access);
+        return Add(name, Detail::PropertyThunks<T, getter, setter>::Make(),
+                   Roads::template Property<T, getter, setter>(), false, access);
     }
     template <auto getter, auto setter = nullptr>
     Members& StaticProperty(std::string_view name) {
-        return Add(name, Detail::PropertyThunks<void, getter, setter>::Make(), true, Scripted);
+        return Add(name, Detail::PropertyThunks<void, getter, setter>::Make(),
+                   Roads::template Property<void, getter, setter>(), true, Scripted);
     }
 
     template <class Given>
@@ -115,12 +148,13 @@ private:
     template <class Owner, class F>
     Members& Add(std::string_view name, Access access) {
         static constexpr Detail::Form form = Detail::FormOf<Owner, F>();
-        Detail::AddMethod(type, name, form, std::is_void_v<Owner>, access);
+        Detail::AddMethod(type, name, form, Roads::template Method<Owner, F>(),
+                          std::is_void_v<Owner>, access);
         return *this;
     }
-    Members& Add(std::string_view name, const Detail::Accessors& accessors, bool isStatic,
-                 Access access) {
-        Detail::AddProperty(type, name, accessors, isStatic, access);
+    Members& Add(std::string_view name, const Detail::Accessors& accessors,
+                 Detail::PropertyRoads roads, bool isStatic, Access access) {
+        Detail::AddProperty(type, name, accessors, roads, isStatic, access);
         return *this;
     }
 
@@ -128,8 +162,12 @@ private:
 };
 
 /// Declares types under their full names ("Engine.Image", "QN.JButton", "KcpManager").
-class Declarations {
+template <class Roads>
+class BasicDeclarations {
 public:
+    template <class T>
+    using Members = BasicMembers<T, Roads>;
+
     template <class T, class Base = Object>
     Members<T> Class(std::string_view name) {
         static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Object, Base>);
@@ -168,7 +206,7 @@ public:
     }
 
     /// A table of statics. Several folders may add to the same one.
-    Members<void> Module(std::string_view name);
+    Members<void> Module(std::string_view name) { return Members<void>(Detail::ModuleType(name)); }
 };
 
 }  // namespace Engine

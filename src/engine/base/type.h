@@ -32,6 +32,10 @@ struct ValueType {
     Fit (*match)(const Value&);
 };
 
+/// A binding's own fast form of a member, which the `Roads` of a declaration (see `declare.h`) made
+/// from it. Only the binding knows what it points to; null where it made none.
+using Road = void (*)();
+
 /// Pairs each object that is being cloned with its copy.
 class CloneMap {
 public:
@@ -57,6 +61,8 @@ struct Property {
     void (*copy)(const void* from, void* to, const CloneMap& clones) = nullptr;
     Value constant;  ///< The value when there is no `get`.
     const Type* owner = nullptr;
+    Road getRoad = nullptr;
+    Road setRoad = nullptr;
 
     Value Get(void* self) const { return get ? get(self) : constant; }
 };
@@ -69,6 +75,7 @@ struct Overload {
     /// Reads one value for each of `parameters`, whatever the size of `arguments`.
     Value (*call)(Object* self, Arguments arguments) = nullptr;
     std::vector<std::string> parameterNames;
+    Road road = nullptr;  ///< For exactly `parameters`.
 };
 
 struct Method {

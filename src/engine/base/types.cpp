@@ -16,7 +16,10 @@ void DestroyIfAlive(const Value& value) {
 
 }  // namespace
 
-void DeclareBaseTypes(Declarations& types) {
+// This folder lies below every binding, so its members take the general road; the parameter is
+// there so that lists of the folders' declarations can hold this one too.
+void DeclareBaseTypes(Declarations&) {
+    BasicDeclarations<NoRoads> types;
     types.Class<Object>("Engine.Object")
         .Static<&DestroyIfAlive<&Object::Destroy>>("Destroy(object)")
         .Static<&DestroyIfAlive<&Object::DestroyImmediate>>("DestroyImmediate(object)")

@@ -1,12 +1,12 @@
 #include "engine/device/types.h"
 
-#include "engine/base/declare.h"
 #include "engine/device/input.h"
 #include "engine/device/low_memory.h"
 #include "engine/device/platform.h"
 #include "engine/device/screen.h"
 #include "engine/device/settings.h"
 #include "engine/device/web_view.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

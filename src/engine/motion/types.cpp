@@ -1,10 +1,10 @@
 #include "engine/motion/types.h"
 
 #include "engine/assets/importer.h"
-#include "engine/base/declare.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/motion.h"
 #include "engine/motion/timeline.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/puppet/types.h"
 
 #include "engine/assets/importer.h"
-#include "engine/base/declare.h"
 #include "engine/puppet/puppet.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

@@ -1,10 +1,10 @@
 #include <map>
 
-#include "engine/base/declare.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/render_types.h"
 #include "engine/render/sprite.h"
+#include "engine/script/declare.h"
 
 namespace Engine::Detail {
 namespace {

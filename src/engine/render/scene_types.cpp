@@ -1,4 +1,3 @@
-#include "engine/base/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/command_buffer.h"
@@ -7,6 +6,7 @@
 #include "engine/render/render_types.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_feature.h"
+#include "engine/script/declare.h"
 
 namespace Engine::Detail {
 namespace {

@@ -1,6 +1,5 @@
 #include "engine/scene/types.h"
 
-#include "engine/base/declare.h"
 #include "engine/scene/application.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/log_messages.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/script_task.h"
+#include "engine/script/declare.h"
 
 namespace Engine {
 namespace {

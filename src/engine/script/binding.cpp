@@ -1,6 +1,7 @@
 #include "engine/script/binding.h"
 
 #include "engine/base/log.h"
+#include "engine/script/lua_stack.h"
 #include "engine/script/marshal.h"
 
 namespace Engine {
@@ -18,48 +19,38 @@ const Member& Upvalue(lua_State* L) {
     return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
-Object* ReadSelf(lua_State* L, const Type& type) {
-    const Box* box = Box::At(L, 1);
-    Object* object = box ? box->value.LiveObject() : nullptr;
-    if (object && object->GetType().IsA(type)) return object;
+Object* CheckedSelf(lua_State* L, const Type& type) {
+    if (Object* object = LuaStack::ReadObject(L, 1, type)) return object;
     throw Error("bad self: {} expected, got {}", type.name, ReadValue(L, 1).KindName());
 }
 
 template <bool isStatic>
-int CallMethod(lua_State* L) {
+int CallGeneral(lua_State* L) {
     const Method& method = Upvalue<Method>(L);
     return Boundary(L, method.owner->name, method.name, [&] {
-        Object* self = isStatic ? nullptr : ReadSelf(L, *method.owner);
+        Object* self = isStatic ? nullptr : CheckedSelf(L, *method.owner);
         const Value returned = WithArguments(
             L, isStatic ? 1 : 2, [&](Arguments arguments) { return method.Call(self, arguments); });
         return returned.IsNil() && !method.overloads.front().result ? 0 : PushReturned(L, returned);
     });
 }
 
-int GetProperty(lua_State* L) {
-    const Property& property = Upvalue<Property>(L);
-    return Boundary(L, property.owner->name, property.name, [&] {
-        PushValue(L, property.Get(property.isStatic ? nullptr : ReadSelf(L, *property.owner)));
-        return 1;
-    });
-}
-
-int SetProperty(lua_State* L) {
-    const Property& property = Upvalue<Property>(L);
-    return Boundary(L, property.owner->name, property.name, [&] {
-        property.set(property.isStatic ? nullptr : ReadSelf(L, *property.owner), ReadValue(L, 2));
-        return 0;
-    });
-}
-
-/// Stores a closure over `member` in the table `group` of the description on top of the stack.
+/// Stores a closure over `member` in the table `group` of the description on top of the stack: its
+/// direct road when it has one, or else `general`.
 template <class Member>
-void AddMember(lua_State* L, const char* group, const Member& member, lua_CFunction function) {
+void AddMember(lua_State* L, const char* group, const Member& member, lua_CFunction general,
+               Road road) {
     luaL_findtable(L, -1, group, 0);
     lua_pushlightuserdata(L, const_cast<Member*>(&member));
-    lua_pushcclosure(L, function, 1);
+    lua_pushcclosure(L, road ? reinterpret_cast<lua_CFunction>(road) : general, 1);
     lua_setfield(L, -2, member.name.c_str());
     lua_pop(L, 1);
+}
+
+/// Only a method with one form, of fixed length, can go straight to it.
+Road RoadOf(const Method& method) {
+    const Overload& first = method.overloads.front();
+    return method.overloads.size() == 1 && !first.variadic ? first.road : nullptr;
 }
 
 void PushDescription(lua_State* L, const Type& type) {
@@ -78,15 +69,17 @@ void PushDescription(lua_State* L, const Type& type) {
     for (const Method& method : type.methods) {
         if (!(method.access & Scripted)) continue;
         AddMember(L, method.isStatic ? "statics" : "methods", method,
-                  method.isStatic ? CallMethod<true> : CallMethod<false>);
+                  method.isStatic ? LuaStack::CallStatic : LuaStack::CallMethod, RoadOf(method));
     }
     for (const Property& property : type.properties) {
         const bool isStatic = property.isStatic;
         if (!(property.access & Scripted) || (type.kind == Type::Kind::Record && !isStatic))
             continue;
-        AddMember(L, isStatic ? "staticGetters" : "getters", property, GetProperty);
+        AddMember(L, isStatic ? "staticGetters" : "getters", property, LuaStack::GetProperty,
+                  property.getRoad);
         if (!property.set || (property.access & ReadOnly)) continue;
-        AddMember(L, isStatic ? "staticSetters" : "setters", property, SetProperty);
+        AddMember(L, isStatic ? "staticSetters" : "setters", property, LuaStack::SetProperty,
+                  property.setRoad);
     }
 }
 
@@ -145,6 +138,31 @@ void LoadOwn(lua_State* L, std::string_view source, const char* name) {
 }
 
 }  // namespace
+
+int LuaStack::CallMethod(lua_State* L) {
+    return CallGeneral<false>(L);
+}
+
+int LuaStack::CallStatic(lua_State* L) {
+    return CallGeneral<true>(L);
+}
+
+int LuaStack::GetProperty(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        PushValue(L, property.Get(property.isStatic ? nullptr : CheckedSelf(L, *property.owner)));
+        return 1;
+    });
+}
+
+int LuaStack::SetProperty(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        property.set(property.isStatic ? nullptr : CheckedSelf(L, *property.owner),
+                     ReadValue(L, 2));
+        return 0;
+    });
+}
 
 void RunPrelude(Vm& vm, const Function& readScript) {
     const Entry entry(vm);

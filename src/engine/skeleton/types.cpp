@@ -1,8 +1,8 @@
 #include "engine/skeleton/types.h"
 
 #include "engine/assets/importer.h"
-#include "engine/base/declare.h"
 #include "engine/render/renderer.h"
+#include "engine/script/declare.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "engine/story/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/story/backlog.h"
 #include "engine/story/choice_ui.h"
 #include "engine/story/commands.h"

@@ -1,4 +1,4 @@
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/story/actor_renderer.h"
 #include "engine/story/render_canvas.h"
 #include "engine/story/types.h"

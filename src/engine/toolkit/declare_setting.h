@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 
 /// For the toolkit's `types` files only.
 namespace Engine::Detail {

@@ -2,8 +2,8 @@
 
 #include "engine/toolkit/declare_setting.h"
 
-#include "engine/base/declare.h"
 #include "engine/motion/tween.h"
+#include "engine/script/declare.h"
 #include "engine/toolkit/anchor_tween.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/dropdown.h"

@@ -1,4 +1,4 @@
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/toolkit/gestures.h"
 
 namespace Engine {

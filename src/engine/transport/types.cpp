@@ -1,6 +1,6 @@
 #include "engine/transport/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/transport/web_request.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "host/actors/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/story/actor_manager.h"
 #include "engine/toolkit/image.h"

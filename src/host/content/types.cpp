@@ -1,6 +1,6 @@
 #include "host/content/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/content/file_util.h"
 #include "host/content/resource_manager.h"
 

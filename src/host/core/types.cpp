@@ -1,6 +1,6 @@
 #include "host/core/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/core/app_const.h"
 #include "host/core/debug_views.h"
 #include "host/core/lua_helper.h"

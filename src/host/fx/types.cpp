@@ -1,6 +1,6 @@
 #include "host/fx/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 #include "host/fx/camera_facing.h"

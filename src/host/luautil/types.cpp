@@ -1,8 +1,8 @@
 #include "host/luautil/types.h"
 
-#include "engine/base/declare.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/script/declare.h"
 #include "engine/toolkit/input_field.h"
 #include "engine/toolkit/rect_layout.h"
 #include "engine/toolkit/slider.h"

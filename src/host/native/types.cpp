@@ -1,6 +1,6 @@
 #include "host/native/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/native/native_center.h"
 #include "host/native/web_service.h"
 

@@ -1,6 +1,6 @@
 #include "host/net/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/net/kcp_manager.h"
 #include "host/net/network_manager.h"
 #include "host/net/tcp_socket_delegate.h"

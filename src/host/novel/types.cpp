@@ -1,6 +1,6 @@
 #include "host/novel/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/novel/assigned_resources.h"
 #include "host/novel/configuration_provider.h"
 #include "host/novel/control_panels.h"

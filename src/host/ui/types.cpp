@@ -1,6 +1,6 @@
 #include "host/ui/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/ui/annular_slider.h"
 #include "host/ui/display_helpers.h"
 #include "host/ui/form_adapters.h"

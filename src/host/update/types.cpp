@@ -1,6 +1,6 @@
 #include "host/update/types.h"
 
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "host/update/asyn_download_mono.h"
 #include "host/update/game_manager.h"
 #include "host/update/hot_update_ui.h"

@@ -4,8 +4,8 @@
 #include <lua.hpp>
 
 #include "app/common/declarations.h"
-#include "engine/base/declare.h"
 #include "engine/base/type.h"
+#include "engine/script/declare.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "content_fixture.h"
 
 #include "engine/assets/content_builder.h"
-#include "engine/base/declare.h"
 #include "engine/base/files.h"
+#include "engine/script/declare.h"
 
 namespace Testing {
 namespace {

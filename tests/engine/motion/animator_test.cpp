@@ -1,8 +1,8 @@
 #include "engine/motion/animator.h"
 #include "engine/assets/bundle.h"
 #include "engine/base/archive.h"
-#include "engine/base/declare.h"
 #include "engine/motion/types.h"
+#include "engine/script/declare.h"
 #include "support/engine_test.h"
 
 namespace {

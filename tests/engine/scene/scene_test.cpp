@@ -1,7 +1,7 @@
-#include "engine/base/declare.h"
 #include "engine/base/json.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/instantiate.h"
+#include "engine/script/declare.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/base/declare.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_map.h"
+#include "engine/script/declare.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -25,6 +25,8 @@ struct Gadget : Object {
     Mood mood = Mood::Calm;
     Vector3 place;
     std::int64_t id = 0;
+    std::string label;
+    Ref<Gadget> partner;
     std::vector<Note> notes;
     Callback<int(int)> filter;
     Event<int> changed;
@@ -47,6 +49,8 @@ void DeclareGadgets(Declarations& types) {
         .Field<&Gadget::mood>("mood")
         .Field<&Gadget::place>("place")
         .Field<&Gadget::id>("id")
+        .Field<&Gadget::label>("label")
+        .Field<&Gadget::partner>("partner")
         .Field<&Gadget::notes>("notes")
         .Field<&Gadget::filter>("filter")
         .Field<&Gadget::changed>("changed")
@@ -101,6 +105,24 @@ TEST_F(BindingTest, ValuesReachTheHostAndComeBack) {
     EXPECT_EQ(Lua<std::string>("return type(g.id)"), "number");
 }
 
+// A member's direct road takes only plain values; the rest it hands to the general road.
+TEST_F(BindingTest, EveryValueThatAMemberTakesReachesIt) {
+    for (const char* claim : {
+             "g:Twice(4, nil) == 8 and Gizmo.New():Twice(3) == 6 and g:Twice(2.9) == 4",
+             "(function() g.size = 2.5; return g.size == 2.5 end)()",
+             "(function() g.label = 'x'; local a = g.label; g.label = 12; return a .. g.label == "
+             "'x12' end)()",
+             "(function() g.place = {1, 2, 3}; return g.place == Engine.Vector3.New(1, 2, 3) "
+             "end)()",
+             "(function() g.place = Engine.Vector3.New(4, 5, 6); return g.place.z == 6 end)()",
+             "(function() g.id = 2^53 + 2; return g.id == 9007199254740994LL end)()",
+             "(function() g.partner = g; local a = g.partner; g.partner = nil; return a == g and "
+             "g.partner == nil end)()",
+         }) {
+        EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
+    }
+}
+
 TEST_F(BindingTest, MistakesNameTheClassAndMember) {
     Lua("dead = Gadget.New(); list = dead.notes; Engine.Object.DestroyImmediate(dead)");
     for (const auto& [source, message] : {
@@ -118,6 +140,10 @@ TEST_F(BindingTest, MistakesNameTheClassAndMember) {
              {"g.size = 0/0", "finite number expected"},
              {"g.place = Engine.Vector3.New(1, 1e300, 0)", "(in Toys.Gadget.place)"},
              {"g.mood = 3", "Toys.Gadget.Mood has no value 3"},
+             {"g.label = {}", "string expected, got table (in Toys.Gadget.label)"},
+             {"g.partner = Engine.SceneObject.New()",
+              "got Engine.SceneObject (in Toys.Gadget.partner)"},
+             {"g.partner = dead", "got destroyed object (in Toys.Gadget.partner)"},
              {"g.notes = {{stars = {}}}", "[1]: [stars]: number expected, got table"},
              {"return g.weight", "Toys.Gadget has no member weight"},
              {"Gadget.weight = 1", "Toys.Gadget has no member weight"},

@@ -1,4 +1,4 @@
-#include "engine/base/declare.h"
+#include "engine/script/declare.h"
 #include "engine/toolkit/event_system.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/scroll_rect.h"

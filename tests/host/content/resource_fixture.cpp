@@ -1,9 +1,9 @@
 #include "resource_fixture.h"
 
 #include "engine/assets/content_builder.h"
-#include "engine/base/declare.h"
 #include "engine/base/md5.h"
 #include "engine/render/texture.h"
+#include "engine/script/declare.h"
 #include "host/core/facade.h"
 #include "host/luautil/util.h"
 

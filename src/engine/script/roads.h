@@ -1,0 +1,195 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/base/thunks.h"
+#include "engine/script/stack_types.h"
+
+/// The direct roads into the host: for each declared member a `lua_CFunction`, made from its
+/// declaration, that reads its arguments from the stack as their C++ types, calls it and pushes
+/// what it returns, with no `Value` in between. The binding puts one in place of the general
+/// closure wherever a member has one; it keeps the same upvalue, the member, and hands the call to
+/// the general road whenever the arguments are anything but plain, so that both roads behave
+/// alike and only the general one needs to know the errors.
+namespace Engine::Detail {
+
+template <class Owner>
+constexpr bool hasRoads = std::is_void_v<Owner> || std::is_base_of_v<Object, Owner>;
+
+/// Whether the stack holds `count` values, of which the first is the object on which a member is
+/// called (or anything, for a static one): `self` is that object, and stays null for a static one.
+template <class Owner>
+bool ReadSelf(lua_State* L, int count, Object*& self) {
+    if constexpr (std::is_void_v<Owner>) {
+        return LuaStack::Top(L) == count;
+    } else {
+        self = LuaStack::ReadSelf(L, count, TypeOf<Owner>());
+        return self != nullptr;
+    }
+}
+
+/// The same for a property, whose general road ignores any further values and reads a missing one
+/// as nil, which no reader takes.
+template <class Owner>
+bool ReadSelf(lua_State* L, Object*& self) {
+    if constexpr (!std::is_void_v<Owner>) {
+        self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
+        return self != nullptr;
+    }
+    return true;
+}
+
+template <class Owner, class F, class... P>
+struct MethodRoad {
+    static constexpr int first = std::is_void_v<Owner> ? 1 : 2;
+    static constexpr auto General =
+        std::is_void_v<Owner> ? LuaStack::CallStatic : LuaStack::CallMethod;
+
+    static int Call(lua_State* L) {
+        Object* self = nullptr;
+        if (!ReadSelf<Owner>(L, first - 1 + int(sizeof...(P)), self)) return General(L);
+        return Read(L, self, std::index_sequence_for<P...>());
+    }
+
+    template <class... Given>
+    static decltype(auto) Invoke([[maybe_unused]] Object* self, Given&&... arguments) {
+        if constexpr (std::is_void_v<Owner>) {
+            return std::invoke(F::callee, std::forward<Given>(arguments)...);
+        } else {
+            return std::invoke(F::callee, *static_cast<Owner*>(self),
+                               std::forward<Given>(arguments)...);
+        }
+    }
+
+    template <std::size_t... i>
+    static int Read(lua_State* L, Object* self, std::index_sequence<i...>) {
+        std::tuple<typename StackType<Plain<P>>::Slot...> slots;
+        if (!(StackType<Plain<P>>::Read(L, first + int(i), std::get<i>(slots)) && ...)) {
+            return General(L);
+        }
+        try {
+            using R = decltype(Invoke(self, StackType<Plain<P>>::Pass(std::get<i>(slots))...));
+            if constexpr (std::is_void_v<R>) {
+                Invoke(self, StackType<Plain<P>>::Pass(std::get<i>(slots))...);
+                return 0;
+            } else {
+                return StackType<Plain<R>>::Push(
+                    L, Invoke(self, StackType<Plain<P>>::Pass(std::get<i>(slots))...));
+            }
+        } catch (const std::exception& error) {
+            LuaStack::PushMethodError(L, error);
+        }
+        return LuaStack::Raise(L);
+    }
+};
+
+template <class Owner, class F, class... P>
+Road MethodRoadOf(ParameterList<P...>) {
+    if constexpr (hasRoads<Owner> && (StackType<Plain<P>>::reads && ...)) {
+        return reinterpret_cast<Road>(&MethodRoad<Owner, F, P...>::Call);
+    } else {
+        return nullptr;
+    }
+}
+
+/// A property or field of type `T`, which `Access` reads and writes on the object.
+template <class Owner, class T, class Access>
+struct PropertyRoad {
+    static int Get(lua_State* L) {
+        Object* self = nullptr;
+        if (!ReadSelf<Owner>(L, self)) return LuaStack::GetProperty(L);
+        try {
+            return StackType<Plain<decltype(Access::Get(self))>>::Push(L, Access::Get(self));
+        } catch (const std::exception& error) {
+            LuaStack::PushPropertyError(L, error);
+        }
+        return LuaStack::Raise(L);
+    }
+
+    // Lua passes nil for the object of a static one.
+    static int Set(lua_State* L) {
+        Object* self = nullptr;
+        typename StackType<T>::Slot slot;
+        if (!ReadSelf<Owner>(L, self) || !StackType<T>::Read(L, 2, slot)) {
+            return LuaStack::SetProperty(L);
+        }
+        try {
+            Access::Set(self, StackType<T>::Pass(slot));
+            return 0;
+        } catch (const std::exception& error) {
+            LuaStack::PushPropertyError(L, error);
+        }
+        return LuaStack::Raise(L);
+    }
+
+    template <bool writable>
+    static PropertyRoads Make() {
+        PropertyRoads roads{.get = reinterpret_cast<Road>(&Get)};
+        if constexpr (writable && StackType<T>::reads) roads.set = reinterpret_cast<Road>(&Set);
+        return roads;
+    }
+};
+
+template <class Owner, auto getter, auto setter>
+struct PropertyAccess {
+    static decltype(auto) Get(Object* self) { return InvokeOn<Owner, getter>(self); }
+    template <class Given>
+    static void Set(Object* self, Given&& value) {
+        InvokeOn<Owner, setter>(self, std::forward<Given>(value));
+    }
+};
+
+template <class Owner, auto member>
+struct FieldAccess {
+    using Thunks = FieldThunks<Owner, member>;
+
+    static decltype(auto) Get(Object* self) { return std::as_const(Thunks::Field(self)); }
+    template <class Given>
+    static void Set(Object* self, Given&& value) {
+        Thunks::Field(self) = std::forward<Given>(value);
+    }
+};
+
+}  // namespace Engine::Detail
+
+namespace Engine {
+
+/// What the declarations of every folder above `engine/base` give each member.
+struct LuaRoads {
+    template <class Owner, class F>
+    static Road Method() {
+        if constexpr (std::is_void_v<Owner>) {
+            return Detail::MethodRoadOf<Owner, F>(typename F::Parameters());
+        } else {
+            return Detail::MethodRoadOf<Owner, F>(
+                decltype(Detail::WithoutFirst(typename F::Parameters()))());
+        }
+    }
+
+    template <class Owner, auto getter, auto setter>
+    static Detail::PropertyRoads Property() {
+        if constexpr (Detail::hasRoads<Owner>) {
+            using T = typename Detail::PropertyThunks<Owner, getter, setter>::T;
+            using Access = Detail::PropertyAccess<Owner, getter, setter>;
+            return Detail::PropertyRoad<Owner, T, Access>::template Make<
+                !std::is_null_pointer_v<decltype(setter)>>();
+        } else {
+            return {};
+        }
+    }
+
+    /// Views of lists and maps, and events, keep to the general road.
+    template <class Owner, auto member>
+    static Detail::PropertyRoads Field() {
+        using Thunks = Detail::FieldThunks<Owner, member>;
+        if constexpr (Detail::hasRoads<Owner> && !Thunks::isEvent && !Thunks::isViewed) {
+            using Access = Detail::FieldAccess<Owner, member>;
+            return Detail::PropertyRoad<Owner, typename Thunks::T, Access>::template Make<
+                !std::is_const_v<typename Thunks::Stored>>();
+        } else {
+            return {};
+        }
+    }
+};
+
+}  // namespace Engine
