@@ -35,6 +35,23 @@ int CallGeneral(lua_State* L) {
     });
 }
 
+int GetGeneral(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        PushValue(L, property.Get(property.isStatic ? nullptr : CheckedSelf(L, *property.owner)));
+        return 1;
+    });
+}
+
+int SetGeneral(lua_State* L) {
+    const Property& property = Upvalue<Property>(L);
+    return Boundary(L, property.owner->name, property.name, [&] {
+        property.set(property.isStatic ? nullptr : CheckedSelf(L, *property.owner),
+                     ReadValue(L, 2));
+        return 0;
+    });
+}
+
 /// Stores a closure over `member` in the table `group` of the description on top of the stack: its
 /// direct road when it has one, or else `general`.
 template <class Member>
@@ -148,20 +165,11 @@ int LuaStack::CallStatic(lua_State* L) {
 }
 
 int LuaStack::GetProperty(lua_State* L) {
-    const Property& property = Upvalue<Property>(L);
-    return Boundary(L, property.owner->name, property.name, [&] {
-        PushValue(L, property.Get(property.isStatic ? nullptr : CheckedSelf(L, *property.owner)));
-        return 1;
-    });
+    return GetGeneral(L);
 }
 
 int LuaStack::SetProperty(lua_State* L) {
-    const Property& property = Upvalue<Property>(L);
-    return Boundary(L, property.owner->name, property.name, [&] {
-        property.set(property.isStatic ? nullptr : CheckedSelf(L, *property.owner),
-                     ReadValue(L, 2));
-        return 0;
-    });
+    return SetGeneral(L);
 }
 
 void RunPrelude(Vm& vm, const Function& readScript) {

@@ -80,11 +80,15 @@ void LuaStack::PushText(lua_State* L, std::string_view text) {
 }
 
 void LuaStack::PushObject(lua_State* L, const Object* object) {
-    PushValue(L, Value(object));
+    Engine::PushValue(L, Value(object));
 }
 
 void LuaStack::PushFloats(lua_State* L, const Floats& floats) {
-    PushValue(L, Value(floats));
+    Engine::PushValue(L, Value(floats));
+}
+
+void LuaStack::PushValue(lua_State* L, const Value& value) {
+    Engine::PushValue(L, value);
 }
 
 int LuaStack::PushReturned(lua_State* L, const Value& value) {

@@ -34,6 +34,8 @@ void PushText(lua_State* L, std::string_view text);
 /// Nil for null or a destroyed object.
 void PushObject(lua_State* L, const Object* object);
 void PushFloats(lua_State* L, const Floats& floats);
+/// One value: `Results` as a table.
+void PushValue(lua_State* L, const Value& value);
 /// Gives how many values it pushed: those of `Results` one by one, and one for any other value.
 int PushReturned(lua_State* L, const Value& value);
 

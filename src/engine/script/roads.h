@@ -99,7 +99,13 @@ struct PropertyRoad {
         Object* self = nullptr;
         if (!ReadSelf<Owner>(L, self)) return LuaStack::GetProperty(L);
         try {
-            return StackType<Plain<decltype(Access::Get(self))>>::Push(L, Access::Get(self));
+            using R = Plain<decltype(Access::Get(self))>;
+            // A property is one value, even when it holds several.
+            if constexpr (StackType<R>::reads && !std::is_same_v<R, Value>) {
+                return StackType<R>::Push(L, Access::Get(self));
+            } else {
+                return LuaStack::PushValue(L, Convert<R>::To(Access::Get(self))), 1;
+            }
         } catch (const std::exception& error) {
             LuaStack::PushPropertyError(L, error);
         }
