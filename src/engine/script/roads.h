@@ -28,8 +28,8 @@ bool ReadSelf(lua_State* L, int count, Object*& self) {
     }
 }
 
-/// The same for a property, whose general road ignores any further values and reads a missing one
-/// as nil, which no reader takes.
+/// The same for a property: its general road ignores any further values, and on both roads a
+/// missing one reads as nil.
 template <class Owner>
 bool ReadSelf(lua_State* L, Object*& self) {
     if constexpr (!std::is_void_v<Owner>) {
