@@ -136,7 +136,8 @@ class Player:
     def __init__(self, command, env):
         self.lines = []
         self.process = subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True)
-        threading.Thread(target=self.read, daemon=True).start()
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
 
     def read(self):
         for line in self.process.stderr:
@@ -144,10 +145,16 @@ class Player:
 
     def wait_for(self, text, patience=60):
         deadline = time.monotonic() + patience
-        while time.monotonic() < deadline and self.process.poll() is None:
+        while time.monotonic() < deadline:
+            # A player that quits at once may end before its last lines are read.
+            ended = self.process.poll() is not None
+            if ended:
+                self.reader.join(timeout=2)
             for moment, line in list(self.lines):
                 if text in line:
                     return moment
+            if ended:
+                return None
             time.sleep(0.02)
         return None
 
