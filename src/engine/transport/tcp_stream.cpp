@@ -74,7 +74,7 @@ struct TcpStream::Impl {
             stall.expires_after(options.writeTimeout);
             stall.async_wait([this, write = ++writes](boost::system::error_code error) {
                 if (!error && outbox.Writing() && write == writes) {
-                    End(Kind::Closed, "a write stalled");
+                    End(Kind::WriteFailed, "a write stalled");
                 }
             });
         }
@@ -82,7 +82,7 @@ struct TcpStream::Impl {
                           [this](boost::system::error_code error, std::size_t) {
                               outbox.Finish();
                               stall.cancel();
-                              if (error) return End(Kind::Closed, error.message());
+                              if (error) return End(Kind::WriteFailed, error.message());
                               Write();
                           });
     }

@@ -19,11 +19,12 @@ public:
     struct Event {
         enum class Kind {
             Connected,
-            Received,    ///< `bytes` arrived, cut wherever the network cut them.
-            Unresolved,  ///< The host has no address; `bytes` says why. Nothing follows.
-            Failed,      ///< The connect failed; `bytes` says why. Nothing follows.
-            Ended,       ///< After `Connected`: the peer ended the stream.
-            Closed,      ///< After `Connected`: it broke or was closed; `bytes` says why.
+            Received,     ///< `bytes` arrived, cut wherever the network cut them.
+            Unresolved,   ///< The host has no address; `bytes` says why. Nothing follows.
+            Failed,       ///< The connect failed; `bytes` says why. Nothing follows.
+            Ended,        ///< After `Connected`: the peer ended the stream.
+            Closed,       ///< After `Connected`: it broke or was closed; `bytes` says why.
+            WriteFailed,  ///< After `Connected`: a write failed or stalled, which closed it.
         };
         Kind kind = Kind::Closed;
         std::string bytes;
