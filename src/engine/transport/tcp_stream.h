@@ -34,6 +34,9 @@ public:
         int sendBuffer = 0, receiveBuffer = 0;  ///< Socket buffer sizes; 0 keeps the system's.
         /// A write that has not gone out whole by then closes the connection; 0 waits for ever.
         std::chrono::milliseconds writeTimeout{0};
+        /// While this many received bytes wait to be taken, no more are read, so that the
+        /// receive buffer fills and TCP holds the peer back; 0 reads whatever arrives.
+        std::size_t readAhead = 0;
     };
 
     TcpStream();
