@@ -21,11 +21,14 @@ void CustomLoadingPanel::OnEnable() {
 }
 
 void CustomLoadingPanel::OnDisable() {
-    if (!stateManager || !Engine::Story::Runtime::TryGet<Engine::Story::StateManager>()) return;
-    Engine::Event<>* events[] = {&stateManager->onGameLoadStarted,
-                                 &stateManager->onGameLoadFinished, &stateManager->onResetStarted,
-                                 &stateManager->onResetFinished};
-    for (std::size_t i = 0; i < listeners.size(); ++i) events[i]->Remove(listeners[i]);
+    // The runtime ends its services after its stage has been disabled; a state manager that is
+    // no longer the runtime's has gone with its events.
+    if (stateManager && Engine::Story::Runtime::TryGet<Engine::Story::StateManager>() == stateManager) {
+        Engine::Event<>* events[] = {&stateManager->onGameLoadStarted,
+                                     &stateManager->onGameLoadFinished,
+                                     &stateManager->onResetStarted, &stateManager->onResetFinished};
+        for (std::size_t i = 0; i < listeners.size(); ++i) events[i]->Remove(listeners[i]);
+    }
     listeners.clear();
 }
 
@@ -44,13 +47,19 @@ void CustomLoadingPanel::Hide() {
     if (!StorlitUtil::OVERLAY) {
         StartTask(HideAfterShow(current));
     } else {
-        StartTask(ChangeVisibility(false, 0));
+        StartTask(HideOnceDrawn());
     }
 }
 
 Engine::Task CustomLoadingPanel::HideAfterShow(Engine::TaskHandle shown) {
     co_await shown;
     co_await ChangeVisibility(false);
+}
+
+Engine::Task CustomLoadingPanel::HideOnceDrawn() {
+    // A reset may start and finish within one frame: the switch waits for that frame's drawing.
+    co_await Engine::EndOfFrame();
+    co_await ChangeVisibility(false, 0);
 }
 
 }  // namespace Corvane::Storlit
