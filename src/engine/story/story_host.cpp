@@ -30,8 +30,8 @@ Ref<CanvasScaler> MakeScreen(RectLayout& layer, Ref<Canvas>& canvas, int sorting
 
 void StoryHost::Build(const EngineConfiguration& configuration) {
     stage = SceneObject::Create("Stage", &Owner())->AddComponent<RectLayout>();
-    scaler = MakeScreen(*stage, canvas, configuration.sortingOrder,
-                        configuration.referenceResolution);
+    scaler =
+        MakeScreen(*stage, canvas, configuration.sortingOrder, configuration.referenceResolution);
     overlay = SceneObject::Create("Overlay", &Owner())->AddComponent<RectLayout>();
     overlayScaler = MakeScreen(*overlay, overlayCanvas, configuration.sortingOrder + 1,
                                configuration.referenceResolution);

@@ -42,8 +42,9 @@ void SpineBackground::OnModelReady() {
     // A background that the characters' configuration names covers the stage.
     const auto* backgrounds =
         dynamic_cast<const Engine::Story::BackgroundsConfiguration*>(configuration);
-    matcher.emplace(backgrounds ? backgrounds->matchMode : Engine::Story::BackgroundMatcher::Match::Cover,
-                    Renderer());
+    matcher.emplace(
+        backgrounds ? backgrounds->matchMode : Engine::Story::BackgroundMatcher::Match::Cover,
+        Renderer());
 }
 
 void SpineBackground::OnDestroy() {

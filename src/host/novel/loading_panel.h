@@ -28,11 +28,12 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Task HideAfterShow(Engine::TaskHandle shown);
-    Engine::Task HideOnceDrawn();
+    Engine::Task HideAfterShow(Engine::TaskHandle shown, int show);
+    Engine::Task HideOnceDrawn(int show);
 
     Engine::Story::StateManager* stateManager = nullptr;
     Engine::TaskHandle current;
+    int shows = 0;  ///< Counts the shows, so that a hide knows whether its show is the last.
     std::vector<Engine::ListenerId> listeners;
 };
 

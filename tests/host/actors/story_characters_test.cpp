@@ -82,8 +82,10 @@ TEST_F(StoryActorsTest, ASkeletonIsMirroredForTheSideThatItsConfigurationSaysIts
     const Ref<SpineCharacter> hero = Character<SpineCharacter>("hero");
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->BakedLook(), Look::Right) << "its own side before the kind's";
-    for (auto [look, mirror] : {std::pair{Look::Left, -1.f}, {Look::Right, 1.f},
-                                {Look::Left, -1.f}, {Look::Center, 1.f}}) {
+    for (auto [look, mirror] : {std::pair{Look::Left, -1.f},
+                                {Look::Right, 1.f},
+                                {Look::Left, -1.f},
+                                {Look::Center, 1.f}}) {
         StartTask(hero->ChangeLook(look, 0, Story::CancellationToken::None()));
         Step();
         EXPECT_EQ(hero->Renderer()->Mirror(), mirror) << int(look);

@@ -160,6 +160,28 @@ TEST_F(PanelTest, TheLoadingPanelFollowsTheOverlayOfEachEventAndOnlyWhileEnabled
     EXPECT_FALSE(panel->IsVisible()) << "a disabled panel does not listen";
 }
 
+TEST_F(PanelTest, ALoadingPanelShownAgainWhileItFadesInIsSeenWholeBeforeItFadesOut) {
+    const Ref<SceneObject> object = Dormant("Loading");
+    const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
+    panel->fadeTime = 0.2f;
+    panel->background = SceneObject::Create("Background", object.Get());
+    object->SetActive(true);
+    Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
+    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+    for (int reset = 0; reset < 2; ++reset) {
+        state.onResetStarted.Emit();
+        state.onResetFinished.Emit();
+        Step();
+    }
+    float highest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        highest = std::max(highest, group->alpha);
+    }
+    EXPECT_EQ(highest, 1) << "the first hide does not cut the second show short";
+    EXPECT_EQ(group->alpha, 0);
+}
+
 /// The story with a loading screen among its UIs, over a game screen of its own: a dark blue
 /// background with a white box in the middle, over green.
 class LoadingPanelTest : public NovelTest {
@@ -189,9 +211,9 @@ protected:
         table->resources.push_back(
             {"loading", "UI/Loading", "UI", "Engine.SceneObject", "Assets/Loading.template"});
         Put("Assets/Loading.template", panel);
-        Lua<Ref<Object>>("return loaded[...]",
-                         std::string(AR::PeltoConfigurationProvider::pathPrefix) +
-                             "UIConfiguration.asset")
+        Lua<Ref<Object>>(
+            "return loaded[...]",
+            std::string(AR::PeltoConfigurationProvider::pathPrefix) + "UIConfiguration.asset")
             .As<Story::UIConfiguration>()
             ->uis = {"UI/Loading"};
     }
@@ -208,7 +230,8 @@ protected:
         }
         return true;
     }
-    /// What the screen showed at the end of the frame: at its middle, and half way to its left edge.
+    /// What the screen showed at the end of the frame: at its middle, and half way to its left
+    /// edge.
     struct Shot {
         Pixel middle, side;
         bool stageDrawn;
