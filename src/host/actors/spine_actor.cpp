@@ -5,7 +5,7 @@
 namespace Corvane::Storlit {
 
 void SpineCharacter::OnModelReady() {
-    // A character that the backgrounds' configuration names has no side of its own.
+    // One that the backgrounds' manager made keeps the default side.
     if (const auto* characters =
             dynamic_cast<const Engine::Story::CharactersConfiguration*>(configuration)) {
         bakedLook = ParseLook(characters->BakedLookDirectionOf(id));
