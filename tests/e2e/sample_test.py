@@ -27,7 +27,8 @@ if finger_size:
 # What the pages log as the tour goes through them.
 expected = [
     "news: Tonight at the café",  # the update brought the news bundle
-    "page Widgets", "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
+    "page Widgets", "sound: voice 15", "sound: voice of type 2 for character 7",
+    "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
     "widgets: radar shuffled", "widgets: gallery centred on Dawn",
     "page Lists", "lists: strip on Evening",
     "page Effects", "effects: Flash", "effects: Radial blur", "effects: Shake", "effects: Blur behind",
