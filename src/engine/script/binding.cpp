@@ -136,8 +136,12 @@ void PushHostFunctions(lua_State* L, const Function& readScript) {
     Offer<Table, Value, Value>(
         L, "viewSet", "a view",
         [](const Table& view, const Value& key, const Value& value) { view.Set(key, value); });
-    Offer<Table>(L, "toTable", "Engine.ToTable",
-                 [](const Table& view) { return Table::Map(view.Entries()); });
+    // A list's copy is a Lua sequence, which pairs walks in order.
+    Offer<Table>(L, "toTable", "Engine.ToTable", [](const Table& view) {
+        std::vector<Value> items = view.Items();
+        return items.size() == view.Count() ? Table::List(std::move(items))
+                                            : Table::Map(view.Entries());
+    });
 }
 
 void LoadOwn(lua_State* L, std::string_view source, const char* name) {
