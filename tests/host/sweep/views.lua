@@ -1,25 +1,9 @@
 -- Gives a function that walks every list and map field of one type with pairs, ipairs and #, as a
 -- script walks a table: `info` names the type and its fields as the test gathers them from the
 -- declarations. A field that takes a simple item or a function gets one first, so that the walk
--- finds it. It
--- returns the fields walked; a walk that goes wrong raises an error that names the field.
-local function resolve(name)
-    local value = _G
-    for part in name:gmatch("[^.]+") do
-        value = type(value) == "table" and value[part] or nil
-    end
-    return value
-end
-
-local function instance(info, class)
-    if info.component then
-        local holder = Engine.SceneObject.New("walked")
-        local ok, made = pcall(holder.AddComponent, holder, class)
-        return ok and made or nil
-    end
-    local ok, made = pcall(function() return class.New() end)
-    if ok then return made end
-end
+-- finds it. It returns the fields and the entries walked; a walk that goes wrong raises an error
+-- that names the field. It is given reach.lua's table.
+local reach = ...
 
 local function walk(field)
     local copy = Engine.ToTable(field)
@@ -46,11 +30,11 @@ local function walk(field)
 end
 
 return function(info)
-    local class = resolve(info.name)
+    local class = reach.class(info.name)
     if not class then return 0, 0 end
     local fields, entries = 0, 0
     for _, property in ipairs(info.properties) do
-        local self = property.static and class or instance(info, class)
+        local self = property.static and class or reach.instance(info, class)
         local read, field = false, nil
         if self then read, field = pcall(function() return self[property.name] end) end
         if read and field == nil and property.writable then

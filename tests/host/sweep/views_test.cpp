@@ -5,6 +5,7 @@
 #include "engine/base/files.h"
 #include "engine/base/type.h"
 #include "engine/scene/component.h"
+#include "reach.h"
 #include "support/host/host_test.h"
 
 namespace {
@@ -58,7 +59,9 @@ TEST_F(ViewsTest, EveryListAndMapFieldWalksWithPairsIpairsAndLength) {
     StartHost();
     Step();
     const Value walk =
-        State().DoString(Files::Read(TEST_FOLDER "/views.lua"), "@views.lua").First();
+        State()
+            .DoString(Files::Read(TEST_FOLDER "/views.lua"), "@views.lua", Testing::Reach(State()))
+            .First();
     int fields = 0, entries = 0;
     for (const Type* type : Types().All()) {
         if (type->hidden || (type->kind != Type::Kind::Class && type->kind != Type::Kind::Module)) {
