@@ -193,8 +193,10 @@ def play(temp, package, meta, size, finger):
 
 with tempfile.TemporaryDirectory() as temp:
     package = pack_sample(pack, sample, temp)
-    with patch_service(os.path.join(temp, "patched", "patch", "Android")) as web, \
-            sample_server(sample) as ports:
+    # The services outlive every round, each of which may take its whole time.
+    lifetime = 240 * len(rounds) + 60
+    with patch_service(os.path.join(temp, "patched", "patch", "Android"), seconds=lifetime) as web, \
+            sample_server(sample, seconds=lifetime) as ports:
         # One at a time: the tour times its screenshots in game time, which a busy machine
         # stretches into frames too long for an effect's moments.
         for size, finger in rounds:
