@@ -42,6 +42,7 @@ expected = [
     "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
     "chapter: Ms.", "chapter: signed Moonlight", "chapter: took the letter",
     "chapter: Ms. Aiko had lantern soup at Moonlight, the letter kept",
+    "chapter: kept Dish = lantern soup",
 ]
 
 
