@@ -111,12 +111,18 @@ shared.viewMetatable = boxMetatable("view", {
 })
 
 -- A live view is a host value, which Lua's own pairs and ipairs do not walk: they walk a copy of
--- it, taken as the loop begins, so a loop may change the view as it goes.
-local next, rawMetatable, viewMetatable = next, debug.getmetatable, shared.viewMetatable
+-- it, taken as the loop begins, so a loop may change the view as it goes. pairs keeps the view's
+-- order, which is the host container's.
+local rawMetatable, viewMetatable = debug.getmetatable, shared.viewMetatable
 
 function globals.pairs(value)
     if type(value) == "userdata" and rawMetatable(value) == viewMetatable then
-        return next, host.toTable(value), nil
+        local keys, values = host.viewEntries(value)
+        local at = 0
+        return function()
+            at = at + 1
+            return keys[at], values[at]
+        end
     end
     return pairs(value)
 end
