@@ -936,7 +936,7 @@ function Corvane.Storlit.StorlitUtil.Init(callback) end
 function Corvane.Storlit.StorlitUtil.InitAsync(callback) end
 
 ---@param scriptName string
----@param labelName string
+---@param labelName string?
 ---@param overlay boolean
 ---@param data table?
 ---@param callback function?
@@ -2898,7 +2898,16 @@ Engine.Story.AudioConfiguration = {}
 Engine.Story.BackgroundActor = {}
 
 ---@class Engine.Story.BackgroundsConfiguration : Engine.Story.ActorsConfiguration
+---@field matchMode Engine.Story.BackgroundsConfiguration.Match
 Engine.Story.BackgroundsConfiguration = {}
+
+---@enum Engine.Story.BackgroundsConfiguration.Match
+Engine.Story.BackgroundsConfiguration.Match = {
+    None = 0,
+    Width = 1,
+    Height = 2,
+    Cover = 3,
+}
 
 ---@class Engine.Story.BacklogMessageView : Engine.Behaviour
 ---@field messageText Engine.Text?
@@ -2914,6 +2923,8 @@ Engine.Story.BacklogUI = {}
 Engine.Story.CharacterActor = {}
 
 ---@class Engine.Story.CharactersConfiguration : Engine.Story.ActorsConfiguration
+---@field bakedLookDirection string
+---@field actorBakedLookDirections table<string, string>
 Engine.Story.CharactersConfiguration = {}
 
 ---@class Engine.Story.ChoiceUI : Engine.Story.CustomUI

@@ -1,6 +1,6 @@
-"""The sample game end to end: its tour in the real player at 4:3, 16:9 and 20:9, through a real
-update and against the sample's own server. Every page must log what it did, show it on screen,
-and log no error.
+"""The sample game end to end: its tour in the real player at 4:3, 16:9 and 20:9, and by finger at
+one size, through a real update and against the sample's own server. Every page must log what it
+did, show it on screen, and log no error.
 
 usage: sample_test.py PLAYER PACK SAMPLE [SHOTS] [WIDTHxHEIGHT...]
 SHOTS, when given, receives the screenshots, named PAGE-WIDTHxHEIGHT.png."""
@@ -18,11 +18,17 @@ shots = sys.argv[4] if len(sys.argv) > 4 else None
 given = sys.argv[5:] or os.environ.get("TOUR_SIZES", "").split()
 sizes = [tuple(map(int, size.split("x"))) for size in given] or [(1440, 1080), (1920, 1080),
                                                                  (2400, 1080)]
+# The size at which the tour is played by finger, as on a phone (TOUR_FINGER_SIZE; none when empty).
+finger_size = os.environ.get("TOUR_FINGER_SIZE", "1920x1080")
+rounds = [(size, False) for size in sizes]
+if finger_size:
+    rounds.append((tuple(map(int, finger_size.split("x"))), True))
 
 # What the pages log as the tour goes through them.
 expected = [
     "news: Tonight at the café",  # the update brought the news bundle
-    "page Widgets", "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
+    "page Widgets", "sound: voice 15", "sound: voice of type 2 for character 7",
+    "widgets: lantern tapped 1", "widgets: bar at", "widgets: ring at",
     "widgets: radar shuffled", "widgets: gallery centred on Dawn",
     "page Lists", "lists: strip on Evening",
     "page Effects", "effects: Flash", "effects: Radial blur", "effects: Shake", "effects: Blur behind",
@@ -36,13 +42,16 @@ expected = [
     "page Chapter", "chapter: playing for Aiko", "chapter: showed Backlog", "chapter: hid Backlog",
     "chapter: Ms.", "chapter: signed Moonlight", "chapter: took the letter",
     "chapter: Ms. Aiko had lantern soup at Moonlight, the letter kept",
+    "chapter: kept Dish = lantern soup",
 ]
 
 
-def tour(width, height, folder):
+def tour(width, height, folder, finger):
     """The tour moved to this size: what it taps is placed from the centre of a 1920 x 1080
     area that the canvas scales to fit, but for the pages' top band (above 960), which hangs from
-    the top edge; its screenshots go to FOLDER."""
+    the top edge; its screenshots go to FOLDER. By `finger`, its taps are touches and its drags
+    swipes."""
+    tap, drag = ("touch", "swipe") if finger else ("tap", "drag")
     scale = min(width / 1920, height / 1080)
 
     def at(x, y):
@@ -56,9 +65,9 @@ def tour(width, height, folder):
         if line.startswith("screenshot "):
             line = "screenshot " + os.path.join(folder, os.path.basename(line.split()[1]))
         elif words and words[0] == "tap":
-            line = "tap " + at(*words[1:3])
+            line = f"{tap} {at(*words[1:3])}"
         elif words and words[0] == "drag":
-            line = f"drag {at(*words[1:3])} {at(*words[3:5])} {words[5]}"
+            line = f"{drag} {at(*words[1:3])} {at(*words[3:5])} {words[5]}"
         lines.append(line.rstrip("\n"))
     path = os.path.join(folder, "tour.txt")
     with open(path, "w") as out:
@@ -169,12 +178,12 @@ def look(folder, size, place):
     check(max(dimmed) < 40, f"{size}: the backlog dims the chapter behind it, not {dimmed}")
 
 
-def play(temp, package, meta, size):
+def play(temp, package, meta, size, finger):
     width, height = size
     name = f"{width}x{height}"
-    folder = os.path.join(temp, name)
+    folder = os.path.join(temp, name + ("-finger" if finger else ""))
     os.makedirs(folder)
-    steps, place = tour(width, height, folder)
+    steps, place = tour(width, height, folder, finger)
     log_path = os.path.join(folder, "log")
     with open(log_path, "w") as log:
         game = subprocess.Popen([player, "--package", package, "--data", os.path.join(folder, "data"),
@@ -185,12 +194,15 @@ def play(temp, package, meta, size):
 
 with tempfile.TemporaryDirectory() as temp:
     package = pack_sample(pack, sample, temp)
-    with patch_service(os.path.join(temp, "patched", "patch", "Android")) as web, \
-            sample_server(sample) as ports:
+    # The services outlive every round, each of which may take its whole time.
+    lifetime = 240 * len(rounds) + 60
+    with patch_service(os.path.join(temp, "patched", "patch", "Android"), seconds=lifetime) as web, \
+            sample_server(sample, seconds=lifetime) as ports:
         # One at a time: the tour times its screenshots in game time, which a busy machine
         # stretches into frames too long for an effect's moments.
-        for size in sizes:
-            game, log_path, folder, place = play(temp, package, [web, ports], size)
+        for size, finger in rounds:
+            game, log_path, folder, place = play(temp, package, [web, ports], size, finger)
+            size = f"{size[0]}x{size[1]}" + (" by finger" if finger else "")
             try:
                 status = game.wait(timeout=240)
             except subprocess.TimeoutExpired:
@@ -207,6 +219,6 @@ with tempfile.TemporaryDirectory() as temp:
                 for picture in os.listdir(folder):
                     if picture.endswith(".png"):
                         shutil.copy(os.path.join(folder, picture),
-                                    os.path.join(shots, f"{picture[:-4]}-{size[0]}x{size[1]}.png"))
+                                    os.path.join(shots, f"{picture[:-4]}-{os.path.basename(folder)}.png"))
 
 finish()

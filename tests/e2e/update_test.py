@@ -2,7 +2,9 @@
 
 A first start downloads and plays; a second fetches only the list; a patch changes a script and
 a bundle; a rollback restores the packaged script; a player killed mid-download resumes and
-fetches no finished file again."""
+fetches no finished file again. Then against the scripted patch service: a channel whose patch host
+is down, by name or as an IPv6 literal, is served the list and the files by the fallback host; and a
+list that names a folder where a file stands stops the update on the screen."""
 import os
 import shutil
 import signal
@@ -177,5 +179,49 @@ with tempfile.TemporaryDirectory() as temp:
             check(drafts() == [], f"no draft is left: {drafts()}")
         finally:
             nginx.stop()
+
+    def fresh(name):
+        """An empty data folder."""
+        folder = os.path.join(temp, name)
+        os.makedirs(folder)
+        return folder
+
+    def start(package, data, web, frames=3600, extra=()):
+        command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,
+                   "--meta", web, "--frames", str(frames), "--size", "1280x720",
+                   "--replay", confirm, *extra]
+        return subprocess.run(command, capture_output=True, text=True, timeout=120)
+
+    served = os.path.join(v2, "patch/Android")
+    for host in ("127.0.0.2", "[::1]"):
+        # Nothing listens at the channel's host; the fallback host is this machine.
+        dead = ('{"code": 200, "data": {"patchUrl": "http://%s:PORT/patch", "resUrl": "",'
+                ' "reviewStatus": false, "reviewPatchUrl": ""}}' % host)
+        with patch_service(served, dead) as web:
+            result = start(v1, fresh("data-" + host.strip("[]")), web)
+        log = result.stderr
+        check(result.returncode == 0 and "[error]" not in log,
+              f"with {host} down the player ended with {result.returncode}:\n{log}")
+        check("updateurl:http://localhost:" in log, f"with {host} down the list's fallback:\n{log}")
+        check(log.count("get file:http://localhost:") == 2,
+              f"with {host} down the files come from the fallback host:\n{log}")
+        check("playing script two with bundle two" in log,
+              f"with {host} down Game.OnInitOK runs on the patch:\n{log}")
+
+    # A start after an update has DATA/files.txt; this list names a file inside it.
+    colliding = os.path.join(temp, "colliding")
+    shutil.copytree(served, colliding)
+    with open(os.path.join(colliding, "files.txt"), "a") as listed:
+        listed.write("files.txt/x.bundle|" + "0" * 32 + "|1\n")
+    data = fresh("data-colliding")
+    write(os.path.join(data, "corvane/files.txt"), "")
+    shot = os.path.join(temp, "colliding.png")
+    with patch_service(colliding) as web:
+        result = start(v1, data, web, 600, ["--headless", "--screenshot", shot])
+    log = result.stderr
+    check(log.count("[error] the update stops: cannot create") == 1,
+          f"a listed folder that is a file stops the update once:\n{log}")
+    check("playing script" not in log and "OnInitOK" not in log, f"the game does not start:\n{log}")
+    check(os.path.isfile(shot), "the failed update's screen is saved")
 
 finish()

@@ -157,4 +157,44 @@ with tempfile.TemporaryDirectory() as temp:
         middle = centre_of_run(widgets, 790, 346, blue, across=[(255, 64, 64)])
         expect(widgets, middle, 318, (255, 255, 255), "item 1 chosen")
 
+    # By finger, as on a phone, with the mouse left hovering over a corner: the button follows the
+    # finger, and the recycling strip snaps when the finger lifts.
+    touched, touch_shown, touch_widgets = (os.path.join(where, name + ".png") for name in
+                                           ("touch-controls", "touch-widgets-before", "touch-widgets"))
+    steps = os.path.join(temp, "touch.txt")
+    with open(steps, "w") as replay:
+        replay.write("wait 2\n"
+                     "tap 1270 710\n"                   # the mouse, left in the corner
+                     "touch 160 590\n"                  # the JButton: one click
+                     f"wait 0.2\nscreenshot {touched}\n"
+                     "swipe 160 590 260 590 0.1\n"      # travels too far to click
+                     "swipe 160 590 260 590 0.6\n"      # held, but travelling: no long press
+                     "swipe 160 590 160 590 0.6\n"      # held in place: one long press
+                     "wait 0.3\n"
+                     "touch 1240 40\nwait 1.5\n"
+                     f"screenshot {touch_shown}\n"
+                     "swipe 560 374 470 374 0.3\n"      # the recycling strip, on by an image
+                     f"wait 1\nscreenshot {touch_widgets}\nquit 5\n")
+    with patch_service(os.path.join(out, "patch/Android")) as web:
+        game = subprocess.run([player, "--package", os.path.join(out, "game.zip"), "--data",
+                               os.path.join(temp, "touch-data"), "--meta", web, "--headless",
+                               "--size", "1280x720", "--replay", steps], capture_output=True,
+                              text=True, timeout=120)
+    log = game.stderr
+    check(game.returncode == 5, f"the finger's replay, status {game.returncode}:\n{log}")
+    check("[error]" not in log, "no errors by finger:\n" + log)
+    for heard, times in (("JButton clicked", 1), ("JButton long press", 1)):
+        count = log.count(f"[info] {heard}\n")
+        check(count == times, f"by finger the log says {heard!r} {count} times, not {times}:\n{log}")
+    shots = (touched, touch_shown, touch_widgets)
+    if all(os.path.exists(shot) for shot in shots):
+        expect(touched, 100, 590, green, "the button that a finger clicked")
+        expect(touch_shown, 360, 346, gold, "the recycling strip's image 0, before the swipe")
+        # Snapped, image 1 stands flush with the strip's left edge and image 2 begins at 438;
+        # left where the finger let go, it would still be 10 pixels to the right.
+        expect(touch_widgets, 360, 346, blue, "the recycling strip's image 1, after the swipe")
+        expect(touch_widgets, 443, 374, green, "the recycling strip's image 2, snapped")
+    else:
+        check(False, f"no screenshots by finger: {shots}")
+
 finish()

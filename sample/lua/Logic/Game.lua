@@ -20,5 +20,14 @@ end
 function Game.ButtonClickCall(sound)
 end
 
+-- What the sound components of the content ask for; the sample has no voices, so it notes them.
+local Sound = Corvane.SoundOperationType
+Corvane.SoundOperation.RegisterFunction(Sound.PlayVoice, function(id)
+    print("sound: voice " .. id)
+end)
+Corvane.SoundOperation.RegisterFunction(Sound.PlayVoiceType, function(kind, character)
+    print("sound: voice of type " .. kind .. " for character " .. character)
+end)
+
 -- The story engine's way to the content, on Game.
 require "Logic.Novel"

@@ -21,6 +21,13 @@ local function Play(name, page)
                                          print(string.format("chapter: %s %s had %s at %s, the letter %s",
                                                results.Title, results.PlayerName, results.Dish,
                                                results.Restaurant, results.Letter))
+                                         -- StorlitUtil keeps them too, walked as a table is.
+                                         local kept = Corvane.Storlit.StorlitUtil.RESULTS
+                                         for variable, value in pairs(kept) do
+                                             if variable == "Dish" then
+                                                 print("chapter: kept " .. variable .. " = " .. value)
+                                             end
+                                         end
                                          Pages.Show("Title")
                                      end)
 end

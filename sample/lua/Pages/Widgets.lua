@@ -27,6 +27,13 @@ local function Buttons(root)
     end)
 end
 
+-- The lantern's voices: a template whose two sound components speak as the page opens.
+local function Voices(root)
+    local resources = Corvane.LuaHelper.GetResManager()
+    local voices = resources:LoadAssetBundle("art"):LoadAsset("voices", Engine.SceneObject)
+    Engine.Object.Instantiate(voices).transform:SetParent(root.transform)
+end
+
 -- A bar slider: a track, its fill and a knob, as the engine's Slider wants them.
 local function Bar(parent)
     local told = UI.Label(parent, "BarTold", "", V(240, 50), V(-130, 100), 28)
@@ -131,6 +138,7 @@ end
 function Widgets.Build(root)
     Pages.Header(root, "Widgets")
     Buttons(root)
+    Voices(root)
     Sliders(root)
     Radar(root)
     Gallery(root)

@@ -26,8 +26,23 @@ constexpr double dragSeconds = 0.25;
 /// The time that screenshots took to write, not yet handed to the frame loop.
 double writingSeconds = 0;
 
-void Mouse(Pointer::Kind kind, Engine::Vector2 at, Engine::Vector2 delta = {}) {
-    Engine::Input::Push(Pointer{kind, -1, 0, at, delta});
+/// The replay's pointers, as the window gives them: the mouse, and one finger.
+constexpr int mouse = -1, finger = 0;
+
+void Send(int pointer, Pointer::Kind kind, Engine::Vector2 at, Engine::Vector2 delta = {}) {
+    Engine::Input::Push(Pointer{kind, pointer, 0, at, delta});
+}
+
+/// The mouse comes over where it presses; a finger only touches there.
+void Press(int pointer, Engine::Vector2 at) {
+    if (pointer == mouse) Send(pointer, Pointer::Kind::Move, at);
+    Send(pointer, Pointer::Kind::Down, at);
+}
+
+Engine::Task Tap(int pointer, Engine::Vector2 at) {
+    Press(pointer, at);
+    co_await Engine::NextFrame();
+    Send(pointer, Pointer::Kind::Up, at);
 }
 
 void Key(Engine::Input::KeyEvent::Kind kind, std::string name, std::string text = {}) {
@@ -36,20 +51,19 @@ void Key(Engine::Input::KeyEvent::Kind kind, std::string name, std::string text 
 
 /// A drag moves an equal share of its way in each of its frames, as many as the frame rate gives
 /// its time, so that a slow machine sees the same moves, only later, and no frame leaps ahead.
-Engine::Task Drag(Engine::Vector2 from, Engine::Vector2 to, double seconds) {
-    Mouse(Pointer::Kind::Move, from);
-    Mouse(Pointer::Kind::Down, from);
+Engine::Task Drag(int pointer, Engine::Vector2 from, Engine::Vector2 to, double seconds) {
+    Press(pointer, from);
     const int rate = Engine::Application::TargetFrameRate();
     const int frames = std::max(1, int(std::ceil(seconds * (rate > 0 ? rate : 60))));
     Engine::Vector2 at = from;
     for (int frame = 1; frame <= frames; ++frame) {
         co_await Engine::NextFrame();
         const Engine::Vector2 next = Engine::Lerp(from, to, float(frame) / float(frames));
-        Mouse(Pointer::Kind::Move, next, next - at);
+        Send(pointer, Pointer::Kind::Move, next, next - at);
         at = next;
     }
     co_await Engine::NextFrame();
-    Mouse(Pointer::Kind::Up, to);
+    Send(pointer, Pointer::Kind::Up, to);
 }
 
 Engine::Task Play(std::vector<ReplayStep> steps) {
@@ -58,13 +72,10 @@ Engine::Task Play(std::vector<ReplayStep> steps) {
         co_await Engine::NextFrame();
         switch (step.kind) {
             case Kind::Wait: co_await Engine::Seconds(step.seconds); break;
-            case Kind::Tap:
-                Mouse(Pointer::Kind::Move, step.from);
-                Mouse(Pointer::Kind::Down, step.from);
-                co_await Engine::NextFrame();
-                Mouse(Pointer::Kind::Up, step.from);
-                break;
-            case Kind::Drag: co_await Drag(step.from, step.to, step.seconds); break;
+            case Kind::Tap: co_await Tap(mouse, step.from); break;
+            case Kind::Touch: co_await Tap(finger, step.from); break;
+            case Kind::Drag: co_await Drag(mouse, step.from, step.to, step.seconds); break;
+            case Kind::Swipe: co_await Drag(finger, step.from, step.to, step.seconds); break;
             case Kind::Type: Key(Engine::Input::KeyEvent::Kind::Text, "", step.text); break;
             case Kind::Key:
                 Key(Engine::Input::KeyEvent::Kind::Down, step.text);
@@ -126,16 +137,16 @@ ReplayStep ReadStep(const std::string& line) {
     if (command == "wait") {
         step.seconds = numbers(1, 1)[0];
         if (step.seconds < 0) throw Engine::Error("wait takes no time below 0");
-    } else if (command == "tap") {
+    } else if (command == "tap" || command == "touch") {
         const auto n = numbers(2, 2);
-        step = {Kind::Tap, {float(n[0]), float(n[1])}};
-    } else if (command == "drag") {
+        step = {command == "tap" ? Kind::Tap : Kind::Touch, {float(n[0]), float(n[1])}};
+    } else if (command == "drag" || command == "swipe") {
         const auto n = numbers(4, 5);
-        step = {Kind::Drag,
+        step = {command == "drag" ? Kind::Drag : Kind::Swipe,
                 {float(n[0]), float(n[1])},
                 {float(n[2]), float(n[3])},
                 n.size() == 5 ? n[4] : dragSeconds};
-        if (step.seconds < 0) throw Engine::Error("a drag takes no time below 0");
+        if (step.seconds < 0) throw Engine::Error("a {} takes no time below 0", command);
     } else if (command == "type" || command == "key" || command == "screenshot") {
         step.kind = command == "type"  ? Kind::Type
                     : command == "key" ? Kind::Key

@@ -10,7 +10,7 @@ namespace App {
 
 /// One line of a replay file; the README gives the format.
 struct ReplayStep {
-    enum class Kind { Wait, Tap, Drag, Type, Key, Screenshot, Counts, Quit };
+    enum class Kind { Wait, Tap, Touch, Drag, Swipe, Type, Key, Screenshot, Counts, Quit };
 
     Kind kind = Kind::Wait;
     Engine::Vector2 from, to;

@@ -154,11 +154,27 @@ void ApplySettings(Object& object, const Value& settings,
                    std::span<const std::string_view> skipped) {
     if (!settings.Is(Value::Kind::Table)) throw Error("settings must be a JSON object");
     const Type& type = object.GetType();
-    for (const auto& [key, value] : settings.As<Table>().Entries()) {
+    const Table members = settings.As<Table>();
+    for (const auto& [key, value] : members.Entries()) {
         if (!key.Is(Value::Kind::Text)) throw Error("settings must be a JSON object");
-        if (std::ranges::find(skipped, key.Text()) != skipped.end()) continue;
-        type.SetSaved(static_cast<void*>(&object), key.Text(), value);
+        std::string_view setting = key.Text();
+        if (setting.starts_with('$')) {
+            setting.remove_prefix(1);
+            if (!members.Get(Value(std::string(setting))).IsNil() &&
+                std::ranges::find(skipped, setting) == skipped.end()) {
+                throw Error("\"{}\" is set twice, as \"{}\" and \"${}\"", setting, setting,
+                            setting);
+            }
+        } else if (std::ranges::find(skipped, setting) != skipped.end()) {
+            continue;
+        }
+        type.SetSaved(static_cast<void*>(&object), setting, value);
     }
+}
+
+std::string SettingMember(std::string_view setting, std::span<const std::string_view> skipped) {
+    if (std::ranges::find(skipped, setting) == skipped.end()) return std::string(setting);
+    return "$" + std::string(setting);
 }
 
 }  // namespace Engine

@@ -38,11 +38,15 @@ private:
 /// "@bundle:name" in another open one. Throws outside an `ImportScope` and when nothing is found.
 Ref<Object> ResolveAssetReference(const std::string& reference, const Type& wanted);
 
-/// The saved settings of a JSON object, applied to a new `type`; `skipped` names members that are
-/// not settings.
+/// The saved settings of a JSON object, applied to a new `type`; `skipped` names the file's own
+/// members, which are not settings. A member whose name begins with "$" is always the setting
+/// named by the rest, so that a setting may share its name with one of the file's own members:
+/// no name of a setting is reserved.
 Ref<Object> CreateWithSettings(const Type& type, const Value& settings,
                                std::span<const std::string_view> skipped = {});
 void ApplySettings(Object& object, const Value& settings,
                    std::span<const std::string_view> skipped = {});
+/// The member that a setting is written as, beside the file's own members `skipped`.
+std::string SettingMember(std::string_view setting, std::span<const std::string_view> skipped);
 
 }  // namespace Engine

@@ -9,9 +9,6 @@
 namespace Engine::TreeFile {
 namespace {
 
-constexpr std::string_view objectMembers[] = {"name", "id", "components", "children"};
-constexpr std::string_view componentMembers[] = {"type", "id"};
-
 std::vector<Value> ListOf(const Value& description, std::string_view member) {
     const Value list = description[member];
     if (list.IsNil()) return {};

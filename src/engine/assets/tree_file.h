@@ -12,8 +12,13 @@
 /// An object or a component may carry an "id" that "#id" names anywhere in the same file; where a
 /// component is wanted, an object's id names its first component of that type. A transform among
 /// the components sets the object's transform, and its type. "@name" and "@bundle:name" name
-/// assets, as in every file of a bundle.
+/// assets, as in every file of a bundle. A setting named as one of the entry's own members is
+/// written with a leading "$" (`{"type": "Game.Sound", "$type": 2}`), as any setting may be.
 namespace Engine::TreeFile {
+
+/// The members of an object's entry and of a component's entry that are the file's own.
+inline constexpr std::string_view objectMembers[] = {"name", "id", "components", "children"};
+inline constexpr std::string_view componentMembers[] = {"type", "id"};
 
 /// Builds dormant roots from a list of object descriptions, or throws an error that names the
 /// object and the setting; nothing that was built is left behind.

@@ -1,6 +1,7 @@
 #include <unordered_map>
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/import.h"
 #include "engine/assets/tree_file.h"
 #include "engine/base/error.h"
 #include "engine/base/event.h"
@@ -25,12 +26,12 @@ public:
     Value Write(const SceneObject& object) {
         std::vector<Table::Entry> entries{{Value("name"), Value(object.name)}};
         AddId(entries, object);
-        AddSettings(entries, object);
+        AddSettings(entries, object, objectMembers);
         std::vector<Value> components;
         for (const Component* component : object.Components()) {
             std::vector<Table::Entry> fields{{Value("type"), Value(component->GetType().name)}};
             AddId(fields, *component);
-            AddSettings(fields, *component);
+            AddSettings(fields, *component, componentMembers);
             components.push_back(ToValue(Table::Map(std::move(fields))));
         }
         entries.emplace_back(Value("components"), ToValue(Table::List(std::move(components))));
@@ -48,7 +49,8 @@ private:
         if (!id.empty()) entries.emplace_back(Value("id"), Value(id));
     }
 
-    void AddSettings(std::vector<Table::Entry>& entries, const Object& object) {
+    void AddSettings(std::vector<Table::Entry>& entries, const Object& object,
+                     std::span<const std::string_view> own) {
         std::vector<const Type*> chain;
         for (const Type* type = &object.GetType(); type; type = type->base) chain.push_back(type);
         for (auto type = chain.rbegin(); type != chain.rend(); ++type) {
@@ -60,7 +62,7 @@ private:
                 const Value value = property.Get(const_cast<Object*>(&object));
                 if (IsEvent(value)) continue;
                 try {
-                    entries.emplace_back(Value(property.name), Portable(value));
+                    entries.emplace_back(Value(SettingMember(property.name, own)), Portable(value));
                 } catch (const std::exception& error) {
                     throw Error("{}: {}.{}: {}", object.ToString(), (*type)->name, property.name,
                                 error.what());

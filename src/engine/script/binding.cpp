@@ -146,8 +146,22 @@ void PushHostFunctions(lua_State* L, const Function& readScript) {
     Offer<Table, Value, Value>(
         L, "viewSet", "a view",
         [](const Table& view, const Value& key, const Value& value) { view.Set(key, value); });
-    Offer<Table>(L, "toTable", "Engine.ToTable",
-                 [](const Table& view) { return Table::Map(view.Entries()); });
+    // The keys and the values of a view, in its order, as two sequences: what pairs walks.
+    Offer<Table>(L, "viewEntries", "pairs", [](const Table& view) {
+        std::vector<Value> keys, values;
+        for (auto& [key, value] : view.Entries()) {
+            keys.push_back(std::move(key));
+            values.push_back(std::move(value));
+        }
+        return ToValue(Results{ToValue(Table::List(std::move(keys))),
+                               ToValue(Table::List(std::move(values)))});
+    });
+    // A list's copy is a Lua sequence, which pairs walks in order.
+    Offer<Table>(L, "toTable", "Engine.ToTable", [](const Table& view) {
+        std::vector<Value> items = view.Items();
+        return items.size() == view.Count() ? Table::List(std::move(items))
+                                            : Table::Map(view.Entries());
+    });
 }
 
 void LoadOwn(lua_State* L, std::string_view source, const char* name) {

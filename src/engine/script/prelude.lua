@@ -110,6 +110,30 @@ shared.viewMetatable = boxMetatable("view", {
     __len = host.length,
 })
 
+-- A live view is a host value, which Lua's own pairs and ipairs do not walk: they walk a copy of
+-- it, taken as the loop begins, so a loop may change the view as it goes. pairs keeps the view's
+-- order, which is the host container's.
+local rawMetatable, viewMetatable = debug.getmetatable, shared.viewMetatable
+
+function globals.pairs(value)
+    if type(value) == "userdata" and rawMetatable(value) == viewMetatable then
+        local keys, values = host.viewEntries(value)
+        local at = 0
+        return function()
+            at = at + 1
+            return keys[at], values[at]
+        end
+    end
+    return pairs(value)
+end
+
+function globals.ipairs(value)
+    if type(value) == "userdata" and rawMetatable(value) == viewMetatable then
+        return ipairs(host.toTable(value))
+    end
+    return ipairs(value)
+end
+
 local function instanceMetatable(description)
     local name, methods = description.name, description.methods
     local getters, setters = description.getters, description.setters

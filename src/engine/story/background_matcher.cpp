@@ -4,24 +4,32 @@
 
 namespace Engine::Story {
 
-BackgroundMatcher::BackgroundMatcher(Ref<ActorRenderer> matched) : renderer(std::move(matched)) {
+BackgroundMatcher::BackgroundMatcher(Match mode, Ref<ActorRenderer> matched)
+    : renderer(std::move(matched)) {
     RectLayout& layout = renderer->Layout();
     layout.SetPivot({0.5f, 0.5f});
     layout.SetAnchorMin({0.5f, 0.5f});
     layout.SetAnchorMax({0.5f, 0.5f});
     layout.SetAnchoredPosition({0, 0});
-    renderer->SetSizing([](Vector2 pixels) {
+    renderer->SetSizing([mode](Vector2 pixels) {
         const Vector2 area =
             Runtime::IsInitialized()
                 ? Runtime::GetConfiguration<EngineConfiguration>().referenceResolution
                 : Vector2{1920, 1080};
-        return Match(pixels, area);
+        return Fit(pixels, area, mode);
     });
 }
 
-Vector2 BackgroundMatcher::Match(Vector2 pixels, Vector2 area) {
+Vector2 BackgroundMatcher::Fit(Vector2 pixels, Vector2 area, Match mode) {
     if (pixels.x <= 0 || pixels.y <= 0) return {0, 0};
-    return pixels * std::max(area.x / pixels.x, area.y / pixels.y);
+    const float width = area.x / pixels.x, height = area.y / pixels.y;
+    switch (mode) {
+        case Match::None: return pixels;
+        case Match::Width: return pixels * width;
+        case Match::Height: return pixels * height;
+        case Match::Cover: break;
+    }
+    return pixels * std::max(width, height);
 }
 
 void BackgroundMatcher::Stop() {

@@ -13,6 +13,7 @@ public:
     void SetEnabled(bool on) {
         if (host.canvas) host.canvas->SetEnabled(on);
     }
+    bool IsEnabled() const { return host.canvas && host.canvas->Enabled(); }
 
 private:
     StoryHost& host;

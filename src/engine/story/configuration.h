@@ -39,11 +39,29 @@ protected:
 class CharactersConfiguration final : public ActorsConfiguration {
 public:
     CharactersConfiguration() : ActorsConfiguration("Characters", "PictureCharacter") {}
+
+    /// The side that the artwork of characters who turn by mirroring their picture (the
+    /// skeleton characters) faces: "left", "right" or "center".
+    std::string bakedLookDirection = "left";
+    /// The same for single characters, by id, in place of `bakedLookDirection`.
+    OrderedMap<std::string, std::string> actorBakedLookDirections;
+
+    const std::string& BakedLookDirectionOf(const std::string& id) const {
+        const auto found = actorBakedLookDirections.find(id);
+        return found != actorBakedLookDirections.end() ? found->second : bakedLookDirection;
+    }
 };
 
 class BackgroundsConfiguration final : public ActorsConfiguration {
 public:
+    /// How a background drawn from a model is fitted to the reference area, keeping its
+    /// proportions: at its own size, to the area's width, to its height, or covering it all,
+    /// cropped on the longer side.
+    enum class Match { None, Width, Height, Cover };
+
     BackgroundsConfiguration() : ActorsConfiguration("Backgrounds", "PictureBackground") {}
+
+    Match matchMode = Match::Cover;
 };
 
 class AudioConfiguration final : public Configuration {

@@ -25,6 +25,9 @@ public:
     void SetVisibility(bool visible);
     /// The name by which scripts show it: its object's name.
     const std::string& UIName() const { return Owner().name; }
+    /// Whether the UI manager puts it on the stage's overlay, which stays drawn while the stage
+    /// is not: for a screen that covers the way out of the story.
+    virtual bool SeenWithoutStage() const { return false; }
 
 protected:
     void Awake() override;

@@ -113,6 +113,9 @@ void Runtime::Shutdown() {
     Services& services = Current();
     services.ready = false;
     if (auto* player = static_cast<ScriptPlayer*>(Lookup(typeid(ScriptPlayer)))) player->Stop();
+    // The stage's components are told that they are disabled while the services that they
+    // listen to are still there; their destruction comes later, between frames.
+    if (services.host) services.host->Owner().SetActive(false);
     while (!services.list.empty()) services.list.pop_back();
     if (services.host) services.host->Owner().Destroy();
     services.host = nullptr;

@@ -14,13 +14,27 @@ Ref<RectLayout> MakeLayer(std::string_view name, SceneObject& parent) {
     return layer;
 }
 
+namespace {
+
+Ref<CanvasScaler> MakeScreen(RectLayout& layer, Ref<Canvas>& canvas, int sortingOrder,
+                             Vector2 referenceResolution) {
+    canvas = layer.Owner().AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    const Ref<CanvasScaler> scaler = layer.Owner().AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::Mode::ScaleWithScreenSize;
+    scaler->referenceResolution = referenceResolution;
+    return scaler;
+}
+
+}  // namespace
+
 void StoryHost::Build(const EngineConfiguration& configuration) {
     stage = SceneObject::Create("Stage", &Owner())->AddComponent<RectLayout>();
-    canvas = stage->Owner().AddComponent<Canvas>();
-    canvas->sortingOrder = configuration.sortingOrder;
-    scaler = stage->Owner().AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::Mode::ScaleWithScreenSize;
-    scaler->referenceResolution = configuration.referenceResolution;
+    scaler =
+        MakeScreen(*stage, canvas, configuration.sortingOrder, configuration.referenceResolution);
+    overlay = SceneObject::Create("Overlay", &Owner())->AddComponent<RectLayout>();
+    overlayScaler = MakeScreen(*overlay, overlayCanvas, configuration.sortingOrder + 1,
+                               configuration.referenceResolution);
     reference = configuration.referenceResolution.x / configuration.referenceResolution.y;
     center = SceneObject::Create("Center", &stage->Owner())->AddComponent<RectLayout>();
     center->SetSizeDelta(configuration.referenceResolution);
@@ -28,6 +42,7 @@ void StoryHost::Build(const EngineConfiguration& configuration) {
     characters = MakeLayer("Characters", center->Owner());
     interface = MakeLayer("Interface", center->Owner());
     stage->Owner().SetLayerOfTree(configuration.objectsLayer);
+    overlay->Owner().SetLayerOfTree(configuration.objectsLayer);
     Update();
 }
 
@@ -35,8 +50,11 @@ void StoryHost::Update() {
     // The reference area fits inside the screen: a wider screen matches the height, a narrower
     // one the width, and the rest of the screen is left to bars.
     const Vector2 screen = UiInput::Current().ScreenSize();
-    if (scaler && screen.y > 0)
-        scaler->matchWidthOrHeight = screen.x / screen.y > reference ? 1 : 0;
+    if (screen.y > 0) {
+        for (const Ref<CanvasScaler>& each : {scaler, overlayScaler}) {
+            if (each) each->matchWidthOrHeight = screen.x / screen.y > reference ? 1 : 0;
+        }
+    }
     Runtime::Updated().Emit();
 }
 

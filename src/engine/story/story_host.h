@@ -13,10 +13,14 @@ class EngineConfiguration;
 ///     Stage (the whole screen)
 ///       Center (the reference area)  Backgrounds, Characters, Interface (the engine's own UIs)
 ///       the custom UIs, each laid out by its template
+///     Overlay (the whole screen, over the stage)
+///       the custom UIs that are seen also while the stage is not, such as a loading screen
+///
+/// The camera manager switches the stage's canvas only; the overlay's stays on.
 class StoryHost final : public Behaviour {
 public:
-    Ref<Canvas> canvas;
-    Ref<RectLayout> stage, center, backgrounds, characters, interface;
+    Ref<Canvas> canvas, overlayCanvas;
+    Ref<RectLayout> stage, center, backgrounds, characters, interface, overlay;
 
     /// Builds the stage under this object.
     void Build(const EngineConfiguration& configuration);
@@ -24,7 +28,7 @@ public:
 private:
     void Update() override;
 
-    Ref<CanvasScaler> scaler;
+    Ref<CanvasScaler> scaler, overlayScaler;
     float reference = 16.f / 9.f;
 };
 

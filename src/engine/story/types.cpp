@@ -49,10 +49,20 @@ void DeclareConfigurations(Declarations& types) {
         .Field<&ActorsConfiguration::actorImplementations>("actorImplementations", Setting)
         .Field<&ActorsConfiguration::fadeTime>("fadeTime", Setting)
         .Field<&ActorsConfiguration::pixelsPerUnit>("pixelsPerUnit", Setting);
-    types.Class<CharactersConfiguration, ActorsConfiguration>(
-        "Engine.Story.CharactersConfiguration");
-    types.Class<BackgroundsConfiguration, ActorsConfiguration>(
-        "Engine.Story.BackgroundsConfiguration");
+    types
+        .Class<CharactersConfiguration, ActorsConfiguration>("Engine.Story.CharactersConfiguration")
+        .Field<&CharactersConfiguration::bakedLookDirection>("bakedLookDirection", Setting)
+        .Field<&CharactersConfiguration::actorBakedLookDirections>("actorBakedLookDirections",
+                                                                   Setting);
+    using Match = BackgroundsConfiguration::Match;
+    types.Enum<Match>("Engine.Story.BackgroundsConfiguration.Match", {{"None", Match::None},
+                                                                      {"Width", Match::Width},
+                                                                      {"Height", Match::Height},
+                                                                      {"Cover", Match::Cover}});
+    types
+        .Class<BackgroundsConfiguration, ActorsConfiguration>(
+            "Engine.Story.BackgroundsConfiguration")
+        .Field<&BackgroundsConfiguration::matchMode>("matchMode", Setting);
     types.Class<AudioConfiguration, Story::Configuration>("Engine.Story.AudioConfiguration")
         .Field<&AudioConfiguration::pathPrefix>("pathPrefix", Setting)
         .Field<&AudioConfiguration::musicVolume>("musicVolume", Setting)

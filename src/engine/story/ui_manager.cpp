@@ -28,11 +28,13 @@ Task UIManager::MakeCustomUIs(const UIConfiguration& configuration,
         const Ref<SceneObject> made =
             Instantiate(*resource.object.As<SceneObject>(), &host.stage->Owner());
         made->SetLayerOfTree(host.stage->Owner().Layer());
-        bool any = false;
+        bool any = false, overlaid = false;
         for (const Ref<CustomUI>& ui : made->GetComponentsInChildren<CustomUI>(true)) {
             Add(*ui);
             any = true;
+            overlaid = overlaid || ui->SeenWithoutStage();
         }
+        if (overlaid) made->SetParent(&host.overlay->Owner(), Keep::Local);
         if (!any) Log::Warning("the UI " + path + " has no story UI component");
     }
     if (!configuration.backlogMessage.empty()) {

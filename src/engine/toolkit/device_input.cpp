@@ -36,6 +36,10 @@ public:
         Refresh();
         return pointers;
     }
+    const Pointer* Primary() const override {
+        Refresh();
+        return primary.Get();
+    }
     Vector2 Scroll() const override {
         Refresh();
         return scroll;
@@ -64,6 +68,7 @@ private:
     void Lift(int id) const {
         Pointer* pointer = Find(id);
         if (!pointer) return;
+        primary.Lifted(*pointer);
         if (pointer->touch) {
             std::erase_if(pointers, [id](const Pointer& each) { return each.id == id; });
         } else {
@@ -97,7 +102,9 @@ private:
         switch (event.kind) {
             case Kind::Wheel:
                 // The event system scrolls what the mouse is over, so the wheel places it.
-                if (!pointer && !touch) pointers.push_back({id, event.position, false, false});
+                if (!pointer && !touch) {
+                    primary.Saw(pointers.emplace_back(Pointer{id, event.position, false, false}));
+                }
                 scroll += event.delta;
                 return;
             case Kind::Down:
@@ -107,19 +114,22 @@ private:
                 }
                 pointer->position = event.position;
                 pointer->down = true;
+                primary.Saw(*pointer);
                 std::erase(releases, id);
                 return;
             case Kind::Move:
                 if (pointer) {
                     pointer->position = event.position;
+                    primary.Saw(*pointer);
                 } else if (!touch) {
-                    pointers.push_back({id, event.position, false, false});
+                    primary.Saw(pointers.emplace_back(Pointer{id, event.position, false, false}));
                 }
                 return;
             case Kind::Up:
             case Kind::Cancel:
                 if (!pointer) return;
                 pointer->position = event.position;
+                primary.Saw(*pointer);
                 // A pointer that went down in this frame is seen down once before it lifts.
                 if (PressedThisFrame(id)) {
                     releases.push_back(id);
@@ -143,6 +153,7 @@ private:
 
     mutable std::vector<Pointer> pointers;
     mutable std::vector<int> releases;
+    mutable PrimaryPointer primary;
     mutable Vector2 scroll;
     mutable std::string typed;
     mutable std::vector<Key> keys;

@@ -21,14 +21,15 @@ using namespace EventDispatch;
 /// Clicks on the same object closer than this in time count up.
 constexpr double doubleClickSeconds = 0.3;
 
-/// Colliders hear the first pointer come onto them and leave them, seen through the main camera.
-void AimPointerRay(std::span<const UiInput::Pointer> pointers) {
+/// Colliders hear the primary pointer come onto them and leave them, seen through the main
+/// camera. A lifted finger is over nothing.
+void AimPointerRay(const UiInput::Pointer* primary) {
     const Ref<Camera> camera = Camera::Main();
-    if (pointers.empty() || !camera) {
+    if (!primary || (primary->touch && !primary->down) || !camera) {
         Physics::SetPointerRay(std::nullopt);
         return;
     }
-    Physics::SetPointerRay(camera->ScreenPointToRay(pointers.front().position));
+    Physics::SetPointerRay(camera->ScreenPointToRay(primary->position));
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void EventSystem::Process() {
         Hover(*gone.event, nullptr);
     }
     Type();
-    AimPointerRay(source.Pointers());
+    AimPointerRay(source.Primary());
     source.Consume();
 }
 

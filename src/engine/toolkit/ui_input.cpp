@@ -24,18 +24,21 @@ void ManualSource::Press(Vector2 position, int id, bool touch) {
     if (!pointer) pointer = &pointers.emplace_back(Pointer{id, position, false, touch});
     pointer->position = position;
     pointer->down = true;
+    primary.Saw(*pointer);
 }
 
 void ManualSource::Move(Vector2 position, int id) {
     Pointer* pointer = Find(id);
     if (!pointer) pointer = &pointers.emplace_back(Pointer{id, position, false, false});
     pointer->position = position;
+    primary.Saw(*pointer);
 }
 
 void ManualSource::Release(int id) {
     Pointer* pointer = Find(id);
     if (!pointer) return;
     pointer->down = false;
+    primary.Lifted(*pointer);
     if (pointer->touch) std::erase_if(pointers, [id](const Pointer& p) { return p.id == id; });
 }
 

@@ -20,12 +20,40 @@ struct Pointer {
 
 enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End };
 
+/// The one pointer that single-pointer controls follow: the first finger while fingers touch, the
+/// mouse otherwise. A lifted finger stays primary, where it was lifted and no longer down, as a
+/// mouse stays where it was released, until another pointer takes its place: one that goes down,
+/// or the mouse moving. While the primary pointer is down no other takes its place, so a hovering
+/// mouse does not steal a finger's press. Sources tell it what each pointer does.
+class PrimaryPointer {
+public:
+    /// `pointer`, as it is now, went down or moved.
+    void Saw(const Pointer& pointer) {
+        if (!known || pointer.id == primary.id || !primary.down) primary = pointer;
+        known = true;
+    }
+    /// `pointer` was lifted where it is now.
+    void Lifted(const Pointer& pointer) {
+        if (!known || pointer.id != primary.id) return;
+        primary = pointer;
+        primary.down = false;
+    }
+    /// Null until a pointer has been seen.
+    const Pointer* Get() const { return known ? &primary : nullptr; }
+
+private:
+    Pointer primary;
+    bool known = false;
+};
+
 class Source {
 public:
     virtual ~Source() = default;
 
     virtual Vector2 ScreenSize() const = 0;
     virtual std::span<const Pointer> Pointers() const = 0;
+    /// What every control that follows one pointer reads: see `PrimaryPointer`.
+    virtual const Pointer* Primary() const = 0;
     /// What arrived since the last `Consume`: wheel turns (y is away from the user), text typed,
     /// keys pressed.
     virtual Vector2 Scroll() const = 0;
@@ -54,6 +82,7 @@ public:
 
     Vector2 ScreenSize() const override { return screenSize; }
     std::span<const Pointer> Pointers() const override { return pointers; }
+    const Pointer* Primary() const override { return primary.Get(); }
     Vector2 Scroll() const override { return scroll; }
     const std::string& Typed() const override { return typed; }
     std::span<const Key> Keys() const override { return keys; }
@@ -63,6 +92,7 @@ private:
     Pointer* Find(int id);
 
     std::vector<Pointer> pointers;
+    PrimaryPointer primary;
     Vector2 scroll;
     std::string typed;
     std::vector<Key> keys;

@@ -35,8 +35,10 @@ struct KcpSession::Impl {
     }
 
     void Output(std::string_view datagram) {
-        boost::system::error_code ignored;
-        socket.send(asio::buffer(datagram.data(), datagram.size()), 0, ignored);
+        boost::system::error_code error;
+        socket.send(asio::buffer(datagram.data(), datagram.size()), 0, error);
+        // A refusal that the last datagram drew may surface here rather than in the receive.
+        if (error) End(Kind::Failed, error.message());
     }
 
     void Receive() {
@@ -48,23 +50,22 @@ struct KcpSession::Impl {
                                   });
     }
 
+    // Every error of the socket ends the session, a refusal too: nothing listens at the port.
     void OnDatagram(boost::system::error_code error, std::size_t size) {
-        // A refusal answers a datagram that found no server yet: keep listening.
-        if (error && error != asio::error::connection_refused) {
-            return End(Kind::Failed, error.message());
-        }
-        if (!error && sender == server) {
+        if (error) return End(Kind::Failed, error.message());
+        if (sender == server) {
             heard = Now();
             wasHeard = true;
             kcp.Input(std::string_view(buffer.data(), size));
             while (auto message = kcp.Receive()) inbox.Push({Kind::Message, std::move(*message)});
         }
-        Receive();
+        if (running) Receive();
     }
 
     void Tick() {
         const std::uint32_t now = Now();
         kcp.Update(now);
+        if (!running) return;
         if (kcp.IsDead()) return End(Kind::Failed, "the server acknowledges nothing");
         if (wasHeard && now - heard >= deadLink.count()) return End(Kind::Timeout, {});
         timer.expires_after(std::chrono::milliseconds(10));

@@ -59,11 +59,30 @@ struct TcpStream::Impl {
     void Read() {
         socket.async_read_some(
             asio::buffer(buffer), [this](boost::system::error_code error, std::size_t size) {
-                if (size > 0) inbox.Push({Kind::Received, std::string(buffer.data(), size)});
+                if (size > 0) {
+                    waiting += size;
+                    inbox.Push({Kind::Received, std::string(buffer.data(), size)});
+                }
                 if (error == asio::error::eof) return End(Kind::Ended, error.message());
                 if (error) return End(Kind::Closed, error.message());
+                if (options.readAhead > 0 && waiting >= options.readAhead) {
+                    held = true;
+                    return;
+                }
                 Read();
             });
+    }
+
+    /// The main thread took `size` received bytes.
+    void Taken(std::size_t size) {
+        const std::size_t before = waiting.fetch_sub(size);
+        if (options.readAhead == 0 || before < options.readAhead ||
+            before - size >= options.readAhead) {
+            return;
+        }
+        asio::post(thread.io, [this] {
+            if (std::exchange(held, false) && !ended) Read();
+        });
     }
 
     void Write() {
@@ -74,7 +93,7 @@ struct TcpStream::Impl {
             stall.expires_after(options.writeTimeout);
             stall.async_wait([this, write = ++writes](boost::system::error_code error) {
                 if (!error && outbox.Writing() && write == writes) {
-                    End(Kind::Closed, "a write stalled");
+                    End(Kind::WriteFailed, "a write stalled");
                 }
             });
         }
@@ -82,7 +101,7 @@ struct TcpStream::Impl {
                           [this](boost::system::error_code error, std::size_t) {
                               outbox.Finish();
                               stall.cancel();
-                              if (error) return End(Kind::Closed, error.message());
+                              if (error) return End(Kind::WriteFailed, error.message());
                               Write();
                           });
     }
@@ -107,8 +126,10 @@ struct TcpStream::Impl {
     std::array<char, 65536> buffer;
     Outbox outbox;
     bool ended = false, started = false;
+    bool held = false;         ///< Reading waits until enough of what it read has been taken.
     std::uint64_t writes = 0;  ///< Tells a stall of the current write from one of an earlier.
     std::atomic<bool> connected = false;
+    std::atomic<std::size_t> waiting = 0;  ///< Received bytes not yet taken.
     Inbox<Event> inbox;
 };
 
@@ -139,7 +160,9 @@ void TcpStream::Close() {
 }
 
 bool TcpStream::Next(Event& event) {
-    return impl->inbox.Take(event);
+    if (!impl->inbox.Take(event)) return false;
+    if (event.kind == Kind::Received) impl->Taken(event.bytes.size());
+    return true;
 }
 
 bool TcpStream::IsConnected() const {

@@ -19,11 +19,12 @@ public:
     struct Event {
         enum class Kind {
             Connected,
-            Received,    ///< `bytes` arrived, cut wherever the network cut them.
-            Unresolved,  ///< The host has no address; `bytes` says why. Nothing follows.
-            Failed,      ///< The connect failed; `bytes` says why. Nothing follows.
-            Ended,       ///< After `Connected`: the peer ended the stream.
-            Closed,      ///< After `Connected`: it broke or was closed; `bytes` says why.
+            Received,     ///< `bytes` arrived, cut wherever the network cut them.
+            Unresolved,   ///< The host has no address; `bytes` says why. Nothing follows.
+            Failed,       ///< The connect failed; `bytes` says why. Nothing follows.
+            Ended,        ///< After `Connected`: the peer ended the stream.
+            Closed,       ///< After `Connected`: it broke or was closed; `bytes` says why.
+            WriteFailed,  ///< After `Connected`: a write failed or stalled, which closed it.
         };
         Kind kind = Kind::Closed;
         std::string bytes;
@@ -33,6 +34,9 @@ public:
         int sendBuffer = 0, receiveBuffer = 0;  ///< Socket buffer sizes; 0 keeps the system's.
         /// A write that has not gone out whole by then closes the connection; 0 waits for ever.
         std::chrono::milliseconds writeTimeout{0};
+        /// While this many received bytes wait to be taken, no more are read, so that the
+        /// receive buffer fills and TCP holds the peer back; 0 reads whatever arrives.
+        std::size_t readAhead = 0;
     };
 
     TcpStream();

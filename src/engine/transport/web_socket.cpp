@@ -6,6 +6,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <future>
+
 #include "engine/transport/asio_thread.h"
 #include "engine/transport/inbox.h"
 #include "engine/transport/outbox.h"
@@ -97,6 +99,12 @@ struct WebSocket::Impl {
         outbox.Clear();
         beast::get_lowest_layer(stream).close();
         inbox.Push({Kind::Closed, std::move(reason), code});
+        SayGoodbye();
+    }
+
+    /// Tells the destructor that nothing is left to say to the peer.
+    void SayGoodbye() {
+        if (!std::exchange(goodbyeSaid, true)) goodbye.set_value();
     }
 
     Detail::AsioThread thread;
@@ -107,13 +115,24 @@ struct WebSocket::Impl {
     std::string host;
     int port = 0;
     bool open = false, closing = false, closeSent = false, ended = false;
-    bool started = false;
+    bool started = false, goodbyeSaid = false;
+    std::promise<void> goodbye;
     Inbox<Event> inbox;
 };
 
 WebSocket::WebSocket() : impl(std::make_unique<Impl>()) {}
 
-WebSocket::~WebSocket() = default;
+// The peer of an open connection is told goodbye, so that it sees a normal close and not a dropped
+// connection; one that does not answer in a moment is left.
+WebSocket::~WebSocket() {
+    std::future<void> said = impl->goodbye.get_future();
+    asio::post(impl->thread.io, [impl = impl.get()] {
+        impl->closing = true;
+        if (!impl->open) return impl->SayGoodbye();
+        if (impl->outbox.Empty()) impl->SendClose();
+    });
+    said.wait_for(farewell);
+}
 
 void WebSocket::Open(std::string host, int port, std::string path) {
     if (std::exchange(impl->started, true)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,10 +11,12 @@ namespace Engine {
 ///
 /// Messages arrive whole however the server fragments them, and pings are answered. A message
 /// above `maxMessage` bytes is an error. Every connection ends with one `Closed` event, after an
-/// `Error` when it failed; destroying it joins the thread at once and nothing arrives later.
+/// `Error` when it failed. Destroying it closes an open connection with the closing handshake,
+/// waiting at most `farewell` for the peer's answer, then joins the thread; nothing arrives later.
 class WebSocket {
 public:
     static constexpr std::size_t maxMessage = 64 << 20;
+    static constexpr std::chrono::milliseconds farewell{1000};
 
     struct Event {
         enum class Kind { Opened, Text, Binary, Error, Closed };

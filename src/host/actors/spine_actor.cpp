@@ -1,8 +1,15 @@
 #include "host/actors/spine_actor.h"
 
+#include "engine/story/configuration.h"
+
 namespace Corvane::Storlit {
 
 void SpineCharacter::OnModelReady() {
+    // One that the backgrounds' manager made keeps the default side.
+    if (const auto* characters =
+            dynamic_cast<const Engine::Story::CharactersConfiguration*>(configuration)) {
+        bakedLook = ParseLook(characters->BakedLookDirectionOf(id));
+    }
     const Engine::Ref<SpineController> controller = GetController();
     lipSyncer.emplace(id, [controller](bool speaking) {
         if (controller) controller->ChangeIsSpeaking(speaking);
@@ -32,7 +39,12 @@ void SpineCharacter::AllowLipSync(bool active) {
 }
 
 void SpineBackground::OnModelReady() {
-    matcher.emplace(Renderer());
+    // A background that the characters' configuration names covers the stage.
+    const auto* backgrounds =
+        dynamic_cast<const Engine::Story::BackgroundsConfiguration*>(configuration);
+    matcher.emplace(
+        backgrounds ? backgrounds->matchMode : Engine::Story::BackgroundMatcher::Match::Cover,
+        Renderer());
 }
 
 void SpineBackground::OnDestroy() {

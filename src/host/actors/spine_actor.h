@@ -20,14 +20,13 @@ protected:
     const char* ActorNoun() const override { return "actor"; }
 };
 
-/// A character of the story whose picture is a skeleton; it turns by mirroring its picture, whose
-/// artwork faces left as the picture characters' do, and tells its controller when it speaks.
-/// Registered with the story as "SpineCharacter".
+/// A character of the story whose picture is a skeleton; it turns by mirroring its picture, for
+/// artwork that faces the side that the characters' configuration gives it (left unless it says
+/// otherwise), and tells its controller when it speaks. Registered with the story as
+/// "SpineCharacter".
 class SpineCharacter final : public SpineActor<Engine::Story::CharacterActor>,
                              public Engine::Story::LipSyncReceiver {
 public:
-    static constexpr Look bakedLook = Look::Left;
-
     static Engine::Ref<Engine::Story::Actor> Create(Engine::SceneObject& layer) {
         return Make<SpineCharacter>(layer, false);
     }
@@ -38,12 +37,15 @@ public:
     /// initialised.
     void AllowLipSync(bool active);
     Engine::Story::CharacterLipSync* LipSyncer() { return lipSyncer ? &*lipSyncer : nullptr; }
+    /// The side that the artwork faces. Valid once initialised.
+    Look BakedLook() const { return bakedLook; }
 
 private:
     void OnModelReady() override;
     void OnDestroy() override;
 
     std::optional<Engine::Story::CharacterLipSync> lipSyncer;
+    Look bakedLook = Look::Left;
 };
 
 /// A background of the story whose picture is a skeleton, kept covering the stage. Registered

@@ -34,16 +34,11 @@ void SpineController::SetAnimation(const std::string& animationName) {
     }
 }
 
-bool CustomSpineController::HasDefault(const Engine::AnimationState& state) const {
-    if (state.HasAnimation(defaultAnimationName)) return true;
-    Engine::Log::Warning("{} has no default animation {}", Owner().name, defaultAnimationName);
-    return false;
-}
-
 void CustomSpineController::Awake() {
     SpineController::Awake();
-    const Engine::Ref<Engine::AnimationState> state = State();
-    if (state && HasDefault(*state)) state->SetAnimation(0, defaultAnimationName, true);
+    if (const Engine::Ref<Engine::AnimationState> state = State()) {
+        state->SetAnimation(0, defaultAnimationName, true);
+    }
 }
 
 void CustomSpineController::ChangeAppearance(const std::string& appearance, float duration) {
@@ -55,17 +50,12 @@ void CustomSpineController::SetAnimation(const std::string& animationName) {
     // A listener of the appearance event may have destroyed the model meanwhile.
     const Engine::Ref<Engine::AnimationState> state = State();
     if (!state) return;
+    // The by-name request reports a name that the skeleton lacks and leaves the track as it is.
     if (!animationName.empty()) {
-        if (state->HasAnimation(animationName)) {
-            const Engine::Ref<Engine::TrackEntry> entry =
-                state->SetAnimation(0, animationName, false);
-            if (entry) entry->mixDuration = 0;
-        } else {
-            Engine::Log::Warning("{} has no animation {}; it goes on with {}", Owner().name,
-                                 animationName, defaultAnimationName);
-        }
+        const Engine::Ref<Engine::TrackEntry> entry = state->SetAnimation(0, animationName, false);
+        if (entry) entry->mixDuration = 0;
     }
-    if (HasDefault(*state)) state->AddAnimation(0, defaultAnimationName, true, 0);
+    state->AddAnimation(0, defaultAnimationName, true, 0);
 }
 
 }  // namespace Corvane::Storlit

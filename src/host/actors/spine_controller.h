@@ -43,8 +43,9 @@ private:
 
 /// A controller whose template loops `defaultAnimationName`: an appearance plays the animation
 /// of its name once, cut in without a blend, and the default loop follows it. An empty appearance,
-/// or one that the skeleton has no animation for, only queues the default loop. A default that the
-/// skeleton lacks is logged as a warning and leaves the track as it is.
+/// or one that the skeleton has no animation for (reported by the animation state's by-name
+/// request), only queues the default loop. A default that the skeleton lacks is reported when the
+/// controller wakes, and fails each appearance with the animation state's error.
 class CustomSpineController final : public SpineController {
 public:
     std::string defaultAnimationName;
@@ -54,10 +55,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    /// Whether the skeleton has the default animation; it is logged when it has not.
-    bool HasDefault(const Engine::AnimationState& state) const;
 };
 
 }  // namespace Corvane::Storlit

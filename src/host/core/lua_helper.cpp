@@ -34,7 +34,9 @@ Engine::Ref<Engine::Object> GetSoundManager() {
 }
 
 void OnCallLuaFunc(const Engine::Bytes& data, const Engine::LuaFunction& func) {
-    if (func) func.Call(data);
+    // Lua receives a string of the bytes, not an `Engine.Bytes`: callbacks use `:sub` and
+    // `string.byte` on it.
+    if (func) func.Call(data.data);
     Engine::Log::Warning("OnCallLuaFunc length:>>{}", data.data.size());
 }
 

@@ -1,4 +1,5 @@
 // The start-up: the one place that knows every manager.
+#include "engine/base/convert.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "host/content/resource_manager.h"
@@ -40,18 +41,36 @@ void SocketCommand::Execute(const Message& message) {
     if (pair.size() != 2 || !pair[1].LiveObject()) {
         throw Engine::Error("a network event is a pair of a code and a buffer");
     }
-    const std::array<Engine::Value, 2> arguments{Engine::Value(pair[0].As<int>()), pair[1]};
-    Util::CallMethod("Network", "OnSocket", arguments);
+    Dispatch(pair[0].As<int>(), *pair[1].LiveObject());
 }
 
+// Util.CallMethod("Network", "OnSocket") for each event, without its costs: a Lua function made
+// once per state looks the handler up on each call, as Lua would, and reports a missing one.
 void SocketCommand::Dispatch(int code, Engine::Object& buffer) {
-    if (!onSocket) {
-        LuaManager* lua = AppFacade::GetManager<LuaManager>(std::string(ManagerName::Lua));
-        if (!lua) return;
-        onSocket = lua->State().FindFunction("Network.OnSocket");
-        if (!onSocket) return Engine::Log::Warning("Lua function Network.OnSocket not exists");
+    static Engine::LuaFunction onSocket;
+    static const Engine::LuaState* madeIn = nullptr;
+    LuaManager* lua = AppFacade::GetManager<LuaManager>(std::string(ManagerName::Lua));
+    if (!lua || !lua->IsOpen()) return;
+    if (!onSocket || madeIn != &lua->State()) {
+        const Engine::Value missing = Engine::ToValue(Engine::Function::Wrap([](Engine::Arguments) {
+            Engine::Log::Warning("Lua function Network.OnSocket not exists");
+            return Engine::Value();
+        }));
+        onSocket = lua->State()
+                       .DoString(R"(
+                local missing = ...
+                return function(code, buffer)
+                    local network = rawget(_G, "Network")
+                    local handler = type(network) == "table" and network.OnSocket
+                    if type(handler) ~= "function" then return missing() end
+                    handler(code, buffer)
+                end)",
+                                 "Network.OnSocket", {&missing, 1})
+                       .First()
+                       .As<Engine::LuaFunction>();
+        madeIn = &lua->State();
     }
-    onSocket.Call(code, buffer);
+    onSocket.Call(code, &buffer);
 }
 
 }  // namespace Corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/function.h"
+#include "engine/base/object.h"
 #include "host/core/message.h"
 
 namespace Corvane {
@@ -17,13 +17,10 @@ class SocketCommand final : public ControllerCommand {
 public:
     void Execute(const Message& message) override;
 
-    /// Hands one event to `Network.OnSocket` without a message. One command serves a frame's
-    /// events: it looks the function up for the first and keeps it for the rest. Nothing, after a
+    /// Hands one event to `Network.OnSocket` without a message. The function is looked up for
+    /// each event, so a handler that replaces it takes effect from the next. Nothing, after a
     /// warning, while there is no such function; a Lua error is thrown.
-    void Dispatch(int code, Engine::Object& buffer);
-
-private:
-    Engine::LuaFunction onSocket;
+    static void Dispatch(int code, Engine::Object& buffer);
 };
 
 }  // namespace Corvane

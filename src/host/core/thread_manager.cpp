@@ -12,8 +12,9 @@
 namespace Corvane {
 
 void ThreadManager::AddEvent(ThreadEvent ev, Callback callback) {
+    Callback replaced;
     const std::lock_guard lock(m_lockObject);
-    func = std::move(callback);
+    replaced = std::exchange(func, std::move(callback));
     events.push_back(std::move(ev));
 }
 
@@ -38,9 +39,12 @@ void ThreadManager::Work() {
         if (running) {
             const std::lock_guard lock(m_lockObject);
             if (!events.empty()) {
-                const ThreadEvent ev = std::move(events.front());
+                auto ev = std::make_shared<ThreadEvent>(std::move(events.front()));
                 events.erase(events.begin());
-                Engine::Guard([&] { Handle(ev); });
+                Engine::Guard([&] { Handle(*ev); });
+                // Its parameters may hold Lua functions and tables, which only the main thread
+                // may release.
+                Engine::Frame::Post([ev] { ev->evParams.clear(); });
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

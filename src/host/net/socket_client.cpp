@@ -49,11 +49,16 @@ void SocketClient::Poll() {
             case Kind::Connected: sink(Corvane::Protocal::Connect, Make<ByteBuffer>()); break;
             case Kind::Received: Cut(event.bytes); break;
             case Kind::Unresolved:
+                // A name without an address is no connection: nothing to report as ended.
                 Log::Error("host invalid");
-                Disconnect(DisType::Exception, event.bytes);
+                Close();
                 break;
             case Kind::Failed: Disconnect(DisType::Exception, event.bytes); break;
             case Kind::Ended: Disconnect(DisType::Disconnect, "bytesRead < 1"); break;
+            case Kind::WriteFailed:
+                Log::Error("OnWrite--->>>" + event.bytes);
+                Disconnect(DisType::Exception, event.bytes);
+                break;
             case Kind::Closed: Disconnect(DisType::Exception, event.bytes); break;
         }
     }

@@ -32,11 +32,13 @@ public:
     explicit SocketClient(Sink sink) : sink(std::move(sink)) {}
 
     /// Drops the previous connection, with its half-read frame and its late events, and starts a
-    /// new one. A connect that fails gives event 102.
+    /// new one. A connect that fails gives event 102; a host without an address only logs
+    /// "host invalid".
     void SendConnect(const std::string& host, int port);
     /// Sends the buffer's bytes as one frame, whole and after those sent before, and closes it.
     /// Throws, sending nothing, when they do not fit the 16-bit length. A write that the server
-    /// has not taken within a second breaks the connection: event 102.
+    /// has not taken within a second, or that fails, is logged as "OnWrite--->>>" and its reason
+    /// and breaks the connection: event 102.
     void SendMessage(Corvane::ByteBuffer& buffer);
     /// Hands over what the connection reported. It costs an atomic load while nothing has.
     void Poll();

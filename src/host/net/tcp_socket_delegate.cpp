@@ -24,7 +24,8 @@ Ref<TcpConnection> NewConnection() {
     connection->stream = std::make_unique<TcpStream>(
         TcpStream::Options{.sendBuffer = 1024,
                            .receiveBuffer = 262144,
-                           .writeTimeout = std::chrono::milliseconds(3000)});
+                           .writeTimeout = std::chrono::milliseconds(3000),
+                           .readAhead = 262144});
     return connection;
 }
 
@@ -93,10 +94,15 @@ void TcpSocketDelegate::Update() {
     DeliverOne(pkg_cache);
 }
 
+// Nothing more is taken from the stream while a cut text waits for its turn, so a server that
+// sends faster than the texts are taken is held back by TCP rather than by our memory. Once
+// receiving has stopped, what arrives is dropped.
 bool TcpSocketDelegate::Drain(TcpConnection& connection) {
     using Kind = TcpStream::Event::Kind;
     TcpStream::Event event;
-    while (connection.stream && connection.stream->Next(event)) {
+    if (stopRecv) connection.frames.clear();
+    while (connection.stream && (stopRecv || connection.frames.empty()) &&
+           connection.stream->Next(event)) {
         switch (event.kind) {
             case Kind::Connected:
                 connection.connected = true;

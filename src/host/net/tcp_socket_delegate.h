@@ -24,7 +24,8 @@ public:
 
 /// The TCP text client of the game's scripts. Each message is a 4-byte big-endian length and that
 /// much UTF-8, both ways; at most one message is sent and one delivered to Lua in a frame, and
-/// messages are taken from the stream at most one each 50 ms, as the servers expect.
+/// messages are taken from the stream at most one each 50 ms, as the servers expect. The stream is
+/// read only as fast as its texts are taken, so a faster server is held back by TCP.
 ///
 /// Callbacks run on the main thread with nothing locked: any of them may reconnect, clear the
 /// callbacks or destroy the component. The connection's thread ends with the component.

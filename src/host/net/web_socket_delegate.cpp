@@ -46,19 +46,23 @@ void WebSocketDelegate::SendMsg(std::string data) {
     send_cache.push_back(std::move(data));
 }
 
+// The connection's events are handled after the frame's step, as if they came between frames:
+// `onopen` and each text reach Lua on the frame after their event.
 void WebSocketDelegate::Update() {
-    if (!Drain()) return;
+    const std::uint64_t before = generation;
     DeliverOne(pkg_cache);
     if (IsDying()) return;
-    if (!isConnected) return;
-    if (!std::exchange(openevent, true) && !Call(onopen)) return;
-    if (!send_cache.empty() && client) {
-        client->SendBinary(std::move(send_cache.front()));
-        send_cache.pop_front();
+    if (isConnected && generation == before) {
+        if (!std::exchange(openevent, true) && !Call(onopen)) return;
+        if (!send_cache.empty() && client) {
+            client->SendBinary(std::move(send_cache.front()));
+            send_cache.pop_front();
+        }
     }
+    Drain();
 }
 
-bool WebSocketDelegate::Drain() {
+void WebSocketDelegate::Drain() {
     using Kind = WebSocket::Event::Kind;
     WebSocket::Event event;
     while (client && client->Next(event)) {
@@ -79,15 +83,14 @@ bool WebSocketDelegate::Drain() {
                 break;
             case Kind::Error:
                 Log::Info("WS error: " + event.data);
-                if (!Call(onerror)) return false;
+                if (!Call(onerror)) return;
                 break;
             case Kind::Closed:
                 Log::Info("WS closed with code: {}", event.code);
-                if (!Call(onclose)) return false;
+                if (!Call(onclose)) return;
                 break;
         }
     }
-    return true;
 }
 
 bool WebSocketDelegate::Call(const LuaFunction& callback) {

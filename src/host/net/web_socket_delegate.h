@@ -34,8 +34,8 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    /// Handles what the connection reported. False when a callback changed the component.
-    bool Drain();
+    /// Handles what the connection reported, until a callback changes the component.
+    void Drain();
     bool Call(const Engine::LuaFunction& callback);
 
     std::unique_ptr<Engine::WebSocket> client;

@@ -25,14 +25,34 @@ std::span<const Story::Command::Parameter> SwitchToNovelMode::Parameters() const
 }
 
 Engine::Task SwitchToNovelMode::Execute(Story::CancellationToken) {
+    Story::CameraManager& camera = Runtime::Get<Story::CameraManager>();
+    Story::ScriptPlayer& player = Runtime::Get<Story::ScriptPlayer>();
+    // A script that cannot start leaves novel mode as it was: a `Play` that fails here must
+    // not leave `PLAYING` set with no chapter to clear it.
+    const bool wasPlaying = StorlitUtil::PLAYING, wasShown = camera.IsEnabled();
+    const bool wasAutoPlay = player.AutoPlay();
+    std::optional<Engine::OrderedMap<std::string, std::string>> results =
+        std::move(StorlitUtil::RESULTS);
     StorlitUtil::RESULTS.reset();
     StorlitUtil::PLAYING = true;
-    Runtime::Get<Story::CameraManager>().SetEnabled(true);
+    camera.SetEnabled(true);
     if (const std::optional<std::string> script = Get("ScriptName")) {
-        Story::ScriptPlayer& player = Runtime::Get<Story::ScriptPlayer>();
         player.SetAutoPlay(StorlitUtil::AUTOPLAY);
-        const std::optional<std::string> label = Get("Label");
-        co_await player.PreloadAndPlay(*script, label);
+        std::optional<std::string> label = Get("Label");
+        if (label && label->empty()) label.reset();
+        std::exception_ptr failure;
+        try {
+            co_await player.PreloadAndPlay(*script, label);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            StorlitUtil::PLAYING = wasPlaying;
+            StorlitUtil::RESULTS = std::move(results);
+            camera.SetEnabled(wasShown);
+            player.SetAutoPlay(wasAutoPlay);
+            std::rethrow_exception(failure);
+        }
     }
     Runtime::Get<Story::InputManager>().SetProcessInput(true);
     Runtime::Get<Story::UIManager>().GetUI<Story::ContinueInputUI>().SetVisibility(false);

@@ -4,8 +4,10 @@
 
 namespace Corvane::Storlit {
 
-/// "novel": switches novel mode on and plays `ScriptName` from `Label` (its start when none);
-/// without a script it only switches. Ends once the script has started.
+/// "novel": switches novel mode on and plays `ScriptName` from `Label` (its start when none or
+/// empty); without a script it only switches. Ends once the script has started. A script or label
+/// that cannot be found fails it, and novel mode is then left as it was found: `PLAYING`,
+/// `RESULTS`, the stage and auto-play.
 class SwitchToNovelMode final : public Engine::Story::Command {
 public:
     std::span<const Parameter> Parameters() const override;

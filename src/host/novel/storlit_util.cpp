@@ -1,6 +1,7 @@
 #include "host/novel/storlit_util.h"
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/story/runtime.h"
 #include "engine/story/script_player.h"
 #include "engine/story/variables.h"
@@ -16,19 +17,32 @@ void StorlitUtil::Init(Engine::LuaFunction callback) {
 }
 
 Engine::Task StorlitUtil::InitAsync(Engine::LuaFunction callback) {
+    // Starting again would end a chapter in play, with its UIs and variables, for the same
+    // configuration: a second call only waits for the first.
+    if (starting || Story::Runtime::IsInitialized()) {
+        Engine::Log::Warning("StorlitUtil.Init: the story engine is started already");
+        co_await Engine::Until([] { return !starting; });
+        if (!Story::Runtime::IsInitialized()) throw Engine::Error("the story engine did not start");
+        callback.Call();
+        co_return;
+    }
+    starting = true;
+    const struct Started {
+        ~Started() { starting = false; }
+    } started;
     auto provider = std::make_shared<AssignedResources::PeltoConfigurationProvider>();
     co_await Story::Runtime::Initialize(std::move(provider));
     callback.Call();
 }
 
-void StorlitUtil::Play(std::string scriptName, std::string labelName, bool overlay,
+void StorlitUtil::Play(std::string scriptName, std::optional<std::string> labelName, bool overlay,
                        Engine::Table data, Engine::LuaFunction callback) {
     Engine::StartTask(PlayTask(std::move(scriptName), std::move(labelName), overlay,
                                std::move(data), std::move(callback)));
 }
 
-Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName, bool overlay,
-                                   Engine::Table data, Engine::LuaFunction callback) {
+Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::optional<std::string> labelName,
+                                   bool overlay, Engine::Table data, Engine::LuaFunction callback) {
     const Engine::Ref<Story::Command> clear = Story::CommandRegistry::Create("clearBacklog");
     const Story::CancellationToken never;
     co_await clear->Execute(never);
@@ -44,7 +58,7 @@ Engine::Task StorlitUtil::PlayTask(std::string scriptName, std::string labelName
     }
     const Engine::Ref<SwitchToNovelMode> novel = Engine::Make<SwitchToNovelMode>();
     novel->Assign("ScriptName", scriptName);
-    novel->Assign("Label", labelName);
+    if (labelName) novel->Assign("Label", *labelName);
     const Story::CancellationToken none;
     co_await novel->Execute(none);
     co_await Engine::Until([] { return !PLAYING; });

@@ -144,8 +144,8 @@ void LeftAndRightInfiniteImageSroll::infiniteScroll() {
 }
 
 void LeftAndRightInfiniteImageSroll::Update() {
-    const auto pointers = Engine::UiInput::Current().Pointers();
-    const bool down = !pointers.empty() && pointers.front().down;
+    const Engine::UiInput::Pointer* primary = Engine::UiInput::Current().Primary();
+    const bool down = primary && primary->down;
     const bool released = wasDown && !down;
     wasDown = down;
     if (!released || !content) return;

@@ -42,9 +42,9 @@ void JButton::ReplaceActionWithLuaFunc(Engine::LuaFunction f, bool forever) {
 }
 
 Vector3 JButton::PointerPosition() {
-    const auto pointers = Engine::UiInput::Current().Pointers();
-    if (pointers.empty()) return {};
-    return {pointers.front().position.x, pointers.front().position.y, 0};
+    const Engine::UiInput::Pointer* primary = Engine::UiInput::Current().Primary();
+    if (!primary) return {};
+    return {primary->position.x, primary->position.y, 0};
 }
 
 void JButton::OnPointerDown(Engine::PointerEvent&) {

@@ -33,10 +33,20 @@ private:
     void Init();
     void OnInitialize();
 
+    /// The remote list and the base URL that served it.
+    struct PatchList {
+        std::string update_url;
+        std::string filesText;
+    };
+
+    /// Brings the data folder up to date and starts the game, or ends in `Fail`.
     Engine::Task OnUpdateResource();
+    /// The update itself, which throws at any failure.
+    Engine::Task UpdateResource();
     Engine::TaskOf<std::string> AskChannel();
-    Engine::TaskOf<std::string> FetchList(std::string update_url);
-    Engine::TaskOf<bool> Download(std::string update_url, std::vector<FileEntry> files);
+    Engine::TaskOf<PatchList> FetchList(std::string update_url);
+    /// Throws when a downloader gives up on a file.
+    Engine::Task Download(std::string update_url, std::vector<FileEntry> files);
     /// Writes the list and puts the scripts that have arrived in their places. Throws when the
     /// disk refuses.
     void Install(const std::string& filesText, const FileList& remote,

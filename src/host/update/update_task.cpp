@@ -28,14 +28,21 @@ using Engine::WebRequest;
 
 constexpr int downloaders = 5;
 
-/// The fallback patch host in place of the host, keeping the scheme, the port and the path.
+/// The fallback patch host in place of the host wherever the URL holds it, keeping the scheme and
+/// the port. An IPv6 literal host is the whole bracketed address.
 std::string WithFallbackHost(const std::string& url) {
-    const std::size_t start = url.find("://");
-    if (start == std::string::npos) return url;
-    const std::size_t hostStart = start + 3;
-    const std::size_t end = url.find_first_of(":/", hostStart);
-    const std::string host = url.substr(hostStart, end - hostStart);
-    return Engine::ReplaceAll(url, host, BuildSettings::patchHost);
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const std::size_t authorityStart = scheme + 3;
+    const std::string_view authority = std::string_view(url).substr(
+        authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
+    const std::size_t at = authority.rfind('@');
+    const std::size_t hostStart = at == std::string_view::npos ? 0 : at + 1;
+    const std::size_t hostEnd = authority.substr(hostStart).starts_with('[')
+                                    ? authority.find(']', hostStart) + 1
+                                    : authority.find(':', hostStart);
+    const std::string_view host = authority.substr(hostStart, hostEnd - hostStart);
+    return host.empty() ? url : Engine::ReplaceAll(url, host, BuildSettings::patchHost);
 }
 
 }  // namespace
@@ -61,15 +68,15 @@ Engine::TaskOf<std::string> GameManager::AskChannel() {
     }
 }
 
-Engine::TaskOf<std::string> GameManager::FetchList(std::string update_url) {
+Engine::TaskOf<GameManager::PatchList> GameManager::FetchList(std::string update_url) {
     for (int tryTimes = 0;;) {
         const Engine::Ref<WebRequest> request = WebRequest::Get(update_url + "files.txt");
         request->Send();
         co_await request;
         if (request->GetResult() == WebRequest::Result::Success) {
-            const std::string filesText = request->Text();
-            Engine::Log::Info("filesText:{}", filesText);
-            co_return filesText;
+            PatchList list{update_url, request->Text()};
+            Engine::Log::Info("filesText:{}", list.filesText);
+            co_return list;
         }
         co_await Engine::Seconds(3);
         if (++tryTimes >= 3) {
@@ -80,6 +87,17 @@ Engine::TaskOf<std::string> GameManager::FetchList(std::string update_url) {
 }
 
 Engine::Task GameManager::OnUpdateResource() {
+    // Every failure ends the update here, and the game does not start.
+    try {
+        co_await UpdateResource();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        co_return;
+    }
+    OnResourceInited();
+}
+
+Engine::Task GameManager::UpdateResource() {
     // Each run starts afresh.
     confirmUpdate = false;
     downloadedcount = 0;
@@ -103,22 +121,19 @@ Engine::Task GameManager::OnUpdateResource() {
     std::string update_url;
     try {
         update_url = PatchUrlOf(channeldata, Engine::Launch::Current().version);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         Engine::Log::Error("weburl {}/openapi/channelinfo  channeldata:{}", Util::GetBGURL(),
                            channeldata);
-        Fail(error.what());
-        co_return;
+        throw;
     }
     Engine::Log::Info("updateurl:{}files.txt", update_url);
 
-    const std::string filesText = co_await FetchList(update_url);
-    FileList remote;
-    try {
-        remote = FileList::Parse(filesText);
-    } catch (const std::exception& error) {
-        Fail(error.what());
-        co_return;
-    }
+    // The host that served the list serves the files too: after the fallback took over, the
+    // channel's host is known to be down.
+    const PatchList list = co_await FetchList(update_url);
+    const std::string& filesText = list.filesText;
+    update_url = list.update_url;
+    const FileList remote = FileList::Parse(filesText);
     const std::string dataPath = Util::DataPath();
     Engine::Files::CreateFolder(dataPath);
     RemoveLeftovers(dataPath);
@@ -152,17 +167,11 @@ Engine::Task GameManager::OnUpdateResource() {
             confirmUpdate = confirmUpdate || !asked;
             while (!confirmUpdate) co_await Engine::Seconds(0.3);
         }
-        if (!co_await Download(update_url, std::move(outcome->missing))) co_return;
+        co_await Download(update_url, std::move(outcome->missing));
     } else {
         Engine::Log::Info("OnResourceInited()");
     }
-    try {
-        Install(filesText, remote, outcome->scripts, dataPath);
-    } catch (const std::exception& error) {
-        Fail(error.what());
-        co_return;
-    }
-    OnResourceInited();
+    Install(filesText, remote, outcome->scripts, dataPath);
 }
 
 // Until every file has arrived the data folder holds the old content whole; the list is then
@@ -187,7 +196,7 @@ void GameManager::RemoveLeftovers(const std::string& dataPath) {
     }
 }
 
-Engine::TaskOf<bool> GameManager::Download(std::string update_url, std::vector<FileEntry> files) {
+Engine::Task GameManager::Download(std::string update_url, std::vector<FileEntry> files) {
     std::vector<DownloadEntry> lists[downloaders];
     const std::string dataPath = Util::DataPath();
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -217,10 +226,8 @@ Engine::TaskOf<bool> GameManager::Download(std::string update_url, std::vector<F
         for (const auto& downloader : asyndownload_list) {
             if (downloader) downloader->Stop(true);
         }
-        Fail(*progress->failure);
-        co_return false;
+        throw Engine::Error(*progress->failure);
     }
-    co_return true;
 }
 
 void GameManager::DropShadowingScripts(const FileList& remote, const std::string& dataPath) const {

@@ -131,6 +131,10 @@ TEST_F(BundleTest, ABadFileNamesItselfAndTheSettingAndLeavesNothingBehind) {
         {"{", "bad.template"},
         {R"({"name": "A", "components": [{"type": "Test.Holder", "asset": "@bad"}]})",
          "refers to itself"},
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "count": 1, "$count": 2}]})",
+         "A: \"count\" is set twice, as \"count\" and \"$count\""},
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "$type": 2}]})",
+         "A: Test.Holder has no setting \"type\""},
     };
     Step();
     const std::size_t before = Object::LiveCount();

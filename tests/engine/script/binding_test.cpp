@@ -170,6 +170,22 @@ TEST_F(BindingTest, FieldsAreLiveViews) {
     EXPECT_EQ(gadget->notes[0].text, "y");
 }
 
+TEST_F(BindingTest, ViewsWalkWithPairsAndIpairsAsTablesDo) {
+    Lua("Gadget.SCORES = {b = 2}; Gadget.SCORES.a = 1; g.notes = {{text = 'x'}, {text = 'y'}}");
+    EXPECT_EQ(Lua<std::string>(R"(
+        local walked = {}
+        for key, value in pairs(Gadget.SCORES) do
+            walked[#walked + 1] = key .. "=" .. value
+            Gadget.SCORES[key] = nil  -- a loop may change what it walks
+        end
+        for i, note in ipairs(g.notes) do walked[#walked + 1] = i .. note.text end
+        for i, note in pairs(g.notes) do walked[#walked + 1] = i .. note.text end
+        for key in pairs({z = 1}) do walked[#walked + 1] = key end
+        for i, item in ipairs({"p", "q"}) do walked[#walked + 1] = i .. item end
+        return table.concat(walked, " ") .. " #" .. #g.notes .. " #" .. #Gadget.SCORES)"),
+              "b=2 a=1 1x 2y 1x 2y z 1p 2q #2 #0");
+}
+
 TEST_F(BindingTest, CallbacksAndEventsCrossBothWays) {
     Lua(R"(
         sum = 0

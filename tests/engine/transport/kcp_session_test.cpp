@@ -142,13 +142,13 @@ TEST(KcpSessionTest, StoppingClosesTheSocketWhileTheSessionLives) {
     EXPECT_EQ(openFiles(), before);
 }
 
-// Against a server on a KCP implementation that this project did not write. It runs where
-// CORVANE_KCP_PEER names that server's program (it prints its port, takes -loss, -seconds and
-// -trace, and echoes its first client), and writes the exchange where CORVANE_KCP_RECORD names a
-// file.
+// Against a server on a KCP implementation that this project did not write, `kcp_peer/main.go`,
+// which the build makes where Go and its KCP library are installed and names in CORVANE_KCP_PEER.
+// Under CI (CI is set) it must run. It writes the exchange where CORVANE_KCP_RECORD names a file.
 TEST(KcpSessionTest, EchoesWithAnIndependentPeerAtTwentyPercentLoss) {
     const char* peer = std::getenv("CORVANE_KCP_PEER");
-    if (!peer) GTEST_SKIP() << "CORVANE_KCP_PEER names no peer server";
+    if (!peer && std::getenv("CI")) FAIL() << "the Go KCP peer was not built";
+    if (!peer) GTEST_SKIP() << "the Go KCP peer was not built: Go or its KCP library is missing";
     const char* record = std::getenv("CORVANE_KCP_RECORD");
     for (const char* loss : {"0", "0.2"}) {
         SCOPED_TRACE(loss);

@@ -109,7 +109,7 @@ TEST(TcpStreamTest, AWriteThatStallsClosesTheConnection) {
     ASSERT_EQ(NextEvent(stream).kind, TcpKind::Connected);
     stream.Send(std::string(64 << 20, 'x'));
     const TcpStream::Event event = NextEvent(stream);
-    EXPECT_EQ(event.kind, TcpKind::Closed);
+    EXPECT_EQ(event.kind, TcpKind::WriteFailed);
     EXPECT_EQ(event.bytes, "a write stalled");
     close(listener);
 }

@@ -1,4 +1,5 @@
-"""A WebSocket server on 127.0.0.1 for the tests. It prints its port and ends by itself.
+"""A WebSocket server on 127.0.0.1 for the tests. It prints its port, then "closed CODE" with the
+close code that it received as each connection ends, and ends by itself.
 
 Each message that a client sends is an order:
   echo:TEXT        sends TEXT back as a text message
@@ -23,6 +24,8 @@ async def serve(socket, path=None):
         await obey(socket)
     except websockets.ConnectionClosed:
         pass  # The clients under test may leave without a closing handshake.
+    await socket.wait_closed()
+    print("closed", socket.close_code, flush=True)
 
 
 async def obey(socket):

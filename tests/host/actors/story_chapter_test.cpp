@@ -40,6 +40,8 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
         Play("@back swing Id:sky\n@char alice Pos:0.3,0.35\n@char hero Pos:0.7,0.35\n"
              "alice: We stand over a moving sky.\n"));
     Advance(1.2);
+    EXPECT_EQ(TakeErrors("未找到动画，  spine 名称：hero  Default"), 1)
+        << "the story's appearance of a character that names none";
     const Bitmap first = ScreenCapture::Read();
     const std::string path = testing::TempDir() + "chapter.png";
     ScreenCapture::Save(path);
@@ -77,6 +79,25 @@ TEST_F(StoryActorsTest, AChapterShowsBothKindsOfCharacterOverAnAnimatedBackgroun
     const Pixel blurred = edge();
     EXPECT_GT(blurred[1], 60) << "part skin";
     EXPECT_LT(blurred[1], 230) << "part mouth";
+}
+
+TEST_F(StoryActorsTest, ASkeletonBackgroundIsFittedAsTheBackgroundsConfigurationAsks) {
+    backgrounds->pixelsPerUnit = 20;
+    using Match = Story::BackgroundsConfiguration::Match;
+    // The sky's canvas is 320 x 400 pixels at 20 pixels a unit.
+    for (auto [mode, size] : {std::pair{Match::Cover, Vector2{1920, 2400}},
+                              {Match::Width, Vector2{1920, 2400}},
+                              {Match::Height, Vector2{864, 1080}},
+                              {Match::None, Vector2{320, 400}}}) {
+        backgrounds->matchMode = mode;
+        const auto sky = Get<Corvane::Storlit::SpineBackground>(
+            Story::Runtime::Get<Story::BackgroundManager>(), "sky");
+        ASSERT_TRUE(sky);
+        Step();
+        EXPECT_EQ(sky->Renderer()->Layout().SizeDelta(), size) << int(mode);
+        Story::Runtime::Get<Story::BackgroundManager>().RemoveActor("sky");
+        Step();
+    }
 }
 
 }  // namespace

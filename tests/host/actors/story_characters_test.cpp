@@ -69,11 +69,43 @@ TEST_F(StoryActorsTest, APuppetTurnsItsLookAndASkeletonIsMirrored) {
     EXPECT_LT(hero->Renderer()->Mirror(), 1) << "half way round";
     Advance(0.5);
     EXPECT_EQ(hero->Renderer()->Mirror(), -1);
-    EXPECT_EQ(hero->Renderer()->GetLookDirection(SpineCharacter::bakedLook), Look::Right);
+    EXPECT_EQ(hero->Renderer()->GetLookDirection(hero->BakedLook()), Look::Right);
     EXPECT_EQ(Picture(*hero).pixels, before.pixels) << "the skeleton itself has not turned";
     const auto& corners = hero->Renderer()->Mesh().vertices;
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_GT(corners[0].position.x, corners[2].position.x) << "the quad is turned over";
+}
+
+TEST_F(StoryActorsTest, ASkeletonIsMirroredForTheSideThatItsConfigurationSaysItsArtworkFaces) {
+    characters->bakedLookDirection = "center";
+    characters->actorBakedLookDirections = {{"hero", "right"}};
+    const Ref<SpineCharacter> hero = Character<SpineCharacter>("hero");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->BakedLook(), Look::Right) << "its own side before the kind's";
+    for (auto [look, mirror] : {std::pair{Look::Left, -1.f},
+                                {Look::Right, 1.f},
+                                {Look::Left, -1.f},
+                                {Look::Center, 1.f}}) {
+        StartTask(hero->ChangeLook(look, 0, Story::CancellationToken::None()));
+        Step();
+        EXPECT_EQ(hero->Renderer()->Mirror(), mirror) << int(look);
+        EXPECT_EQ(hero->Renderer()->GetLookDirection(Look::Right),
+                  look == Look::Center ? Look::Right : look);
+    }
+    const auto& corners = hero->Renderer()->Mesh().vertices;
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_LT(corners[0].position.x, corners[2].position.x) << "drawn as it is when ahead";
+    StartTask(hero->ChangeLook(Look::Left, 0, Story::CancellationToken::None()));
+    Step();
+    EXPECT_GT(hero->Renderer()->Mesh().vertices[0].position.x,
+              hero->Renderer()->Mesh().vertices[2].position.x)
+        << "turned over to look left";
+
+    characters->actorBakedLookDirections = {{"hero", "up"}};
+    Story::Runtime::Get<Story::CharacterManager>().RemoveActor("hero");
+    std::string failure;
+    MakeActor(Story::Runtime::Get<Story::CharacterManager>(), "hero", &failure);
+    EXPECT_THAT(failure, testing::HasSubstr("a look is center, left or right, not up"));
 }
 
 TEST_F(StoryActorsTest, AOneShotAppearancePlaysOnceAndReturnsToItsLoop) {
@@ -97,7 +129,8 @@ TEST_F(StoryActorsTest, AOneShotAppearancePlaysOnceAndReturnsToItsLoop) {
     EXPECT_TRUE(state->GetCurrent(0)->loop);
     EXPECT_TRUE(ArmOut(Picture(*hero))) << "back in the loop";
 
-    // Neither an empty appearance nor one without an animation breaks the loop.
+    // Neither an empty appearance nor one without an animation breaks the loop; the skeleton's
+    // animation state reports the missing one, and remembers it.
     for (const char* appearance : {"", "dance"}) {
         StartTask(hero->ChangeAppearance(appearance, 0, Story::CancellationToken::None()));
         Advance(1.5);
@@ -105,6 +138,9 @@ TEST_F(StoryActorsTest, AOneShotAppearancePlaysOnceAndReturnsToItsLoop) {
         EXPECT_TRUE(ArmOut(Picture(*hero))) << appearance;
     }
     EXPECT_EQ(raised, (std::vector<std::string>{"wave", "dance"})) << "none for the empty one";
+    EXPECT_EQ(TakeErrors("未找到动画，  spine 名称：hero  dance"), 1);
+    EXPECT_EQ(state->lastName, "dance");
+    EXPECT_FALSE(state->lastLoop);
 }
 
 }  // namespace

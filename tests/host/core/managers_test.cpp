@@ -211,10 +211,13 @@ TEST_F(ManagersTest, LuaCallbacksGetTheDataAndTheLengthIsLogged) {
     Lua("Corvane.LuaHelper.OnJsonCallFunc('{\"a\":1}', function(text) got = text end)");
     EXPECT_EQ(Lua<std::string>("return got"), "{\"a\":1}");
     EXPECT_EQ(Logged("OnJsonCallback data:>>{\"a\":1} lenght:>>7"), 1);
-    Lua("Corvane.LuaHelper.OnCallLuaFunc(Engine.Bytes.New('\\0\\1\\2'), "
-        "function(bytes) got = #bytes end)");
-    EXPECT_EQ(Lua<int>("return got"), 3);
-    EXPECT_EQ(Logged("OnCallLuaFunc length:>>3"), 1);
+    for (const char* data : {"Engine.Bytes.New('\\0\\1\\2')", "'\\0\\1\\2'"}) {
+        Lua(std::string("Corvane.LuaHelper.OnCallLuaFunc(") + data +
+            ", function(bytes) got = type(bytes) .. ' ' .. #bytes .. ' ' .. string.byte(bytes, 3)"
+            " .. ' ' .. #bytes:sub(2) end)");
+        EXPECT_EQ(Lua<std::string>("return got"), "string 3 2 2") << "a byte string, from " << data;
+    }
+    EXPECT_EQ(Logged("OnCallLuaFunc length:>>3"), 2);
     Lua("Corvane.LuaHelper.OnJsonCallFunc('x', nil)");
     EXPECT_THAT(LuaFailure("Corvane.LuaHelper.OnJsonCallFunc('x', function() error('boom') end)"),
                 HasSubstr("boom"));

@@ -85,6 +85,23 @@ TEST_F(StartUpTest, TheNetworkManagerHandsAFramesEventsToLuaInOrder) {
               "10 20 30 40")
         << "the rest follows in the next frame, and each buffer that Lua kept stays its own";
 
+    Lua(R"(
+        heard = {}
+        local function third(code) heard[#heard + 1] = "third " .. code end
+        local function second(code)
+            heard[#heard + 1] = "second " .. code
+            Network = {OnSocket = third}
+        end
+        Network = {OnSocket = function(code)
+            heard[#heard + 1] = "first " .. code
+            Network.OnSocket = second
+        end}
+        for code = 1, 4 do Corvane.NetworkManager.AddEvent(code, Corvane.ByteBuffer.New()) end)");
+    Step();
+    EXPECT_EQ(Lua<std::string>("return table.concat(heard, ', ')"),
+              "first 1, second 2, third 3, third 4")
+        << "a handler that replaces Network.OnSocket, or Network, takes effect from the next event";
+
     Lua("Network = {}; Corvane.NetworkManager.AddEvent(5, Corvane.ByteBuffer.New('x'))"
         "; Corvane.NetworkManager.AddEvent(6, Corvane.ByteBuffer.New('y'))");
     Step();

@@ -41,6 +41,22 @@ TEST_F(ThreadManagerTest, ReportsWorkToTheLastCallbackOnTheMainThread) {
     EXPECT_EQ(Logged("Thread evParams: >>3"), 2);
 }
 
+// The worker is done with an item while the main thread runs Lua; the thread sanitizer sees any
+// Lua handle that the worker would release.
+TEST_F(ThreadManagerTest, LuaValuesAmongTheParametersAreReleasedOnTheMainThread) {
+    Lua("function note(data) notes[#notes + 1] = data.evName end"
+        " for i = 1, 100 do"
+        " local ev = ThreadEvent.New() ev.Key = 'UpdateExtract'"
+        " ev.evParams = {function() return i end, {i}, 'text'}"
+        " threads:AddEvent(ev, note) end");
+    ASSERT_TRUE(StepUntil([&] {
+        // Each call makes a handle of its own for `note`, and releases the one it replaces.
+        Lua("local idle = ThreadEvent.New() idle.Key = 'Idle' threads:AddEvent(idle, note)");
+        return Lua<int>("return #notes") == 100;
+    }));
+    EXPECT_EQ(Logged("Thread evParams: >>3"), 100);
+}
+
 TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveWhatWasThere) {
     Testing::ChildProcess server(
         {"/usr/bin/python3", TEST_FOLDER "/../../engine/transport/http_server.py", "60"});

@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "host/net/kcp_manager.h"
 #include "net_test.h"
 #include "support/kcp_server.h"
@@ -77,6 +81,22 @@ TEST_F(KcpManagerTest, ASilentServerGivesOneCloseAfterTheTextsBeforeIt) {
     Lua("kcp:GetMessage()");
     EXPECT_EQ(Lua<int>("return #got"), 3);
     EXPECT_FALSE(Lua<bool>("return kcp:GetClient() == nil"));
+}
+
+TEST_F(KcpManagerTest, APortWhereNothingListensGivesOneError) {
+    // A port that was free a moment ago.
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    Lua(R"(kcp:BeginConnect("127.0.0.1", ...); kcp:SendMsg("anyone?"))", ntohs(address.sin_port));
+    ASSERT_TRUE(Collect("error"));
+    EXPECT_FALSE(manager->GetClient()->IsRunning());
+    for (int frame = 0; frame < 10; ++frame) Lua("kcp:GetMessage()");
+    EXPECT_EQ(Lua<int>("return #got"), 1);
+    EXPECT_EQ(Logged("+++++ Exception"), 1);
 }
 
 TEST_F(KcpManagerTest, RefusesNamesAndTextsTooLongForTheWindow) {

@@ -146,6 +146,14 @@ TEST_F(NetworkManagerTest, ConnectionEventsCarryTheirCode) {
 
     Lua("manager:SendMessage(Corvane.ByteBuffer.New())");
     EXPECT_EQ(TakeErrors("client.connected----->>false"), 1);
+
+    // A name without an address is logged, and is no event and no close.
+    AppConst::SocketAddress = "no-such-host.invalid";
+    Lua("manager:SendConnect()");
+    ASSERT_TRUE(StepUntil([&] { return TakeErrors("host invalid") == 1; }));
+    Step(5);
+    EXPECT_EQ(Codes().size(), 3u);
+    EXPECT_EQ(TakeErrors("Connection was closed"), 0);
 }
 
 TEST_F(NetworkManagerTest, AWriteThatStallsForASecondBreaksTheConnection) {
@@ -169,7 +177,8 @@ TEST_F(NetworkManagerTest, AWriteThatStallsForASecondBreaksTheConnection) {
         end)");
     ASSERT_TRUE(StepUntilEvents(2));
     EXPECT_EQ(Codes(), (std::vector<int>{Protocal::Connect, Protocal::Exception}));
-    EXPECT_EQ(TakeErrors("a write stalled"), 1);
+    EXPECT_EQ(TakeErrors("OnWrite--->>>a write stalled"), 1);
+    EXPECT_EQ(TakeErrors("Connection was closed by the server:>a write stalled"), 1);
     // On a slow machine the write stalls while Lua is still sending: those sends find no
     // connection, and say so.
     TakeErrors("client.connected----->>false");

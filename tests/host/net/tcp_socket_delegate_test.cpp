@@ -1,4 +1,13 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
 #include "host/net/socket_util.h"
+#include "host/net/tcp_socket_delegate.h"
 #include "net_test.h"
 #include "support/tcp_server.h"
 
@@ -10,6 +19,54 @@ using Testing::TcpServer;
 std::string Frame(std::string_view text) {
     return SocketUtil::ToBytes(static_cast<std::int32_t>(text.size())) + std::string(text);
 }
+
+/// A server on 127.0.0.1 that sends its first client one text after another, as fast as TCP
+/// lets it, and counts the bytes that it wrote.
+class FloodServer {
+public:
+    FloodServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~FloodServer() {
+        stopping = true;
+        shutdown(listener, SHUT_RDWR);
+        thread.join();
+        close(listener);
+    }
+
+    int port = 0;
+    std::atomic<std::size_t> written = 0;
+
+private:
+    void Serve() {
+        const int client = accept(listener, nullptr, nullptr);
+        if (client < 0) return;
+        // A blocked send wakes now and then to see whether the test has ended.
+        const timeval wake{.tv_sec = 0, .tv_usec = 100000};
+        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &wake, sizeof wake);
+        const std::string frame = Frame(std::string(1000, 'f'));
+        for (std::size_t at = 0; !stopping;) {
+            const ssize_t sent = send(client, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
+            if (sent > 0) {
+                written += std::size_t(sent);
+                at = (at + std::size_t(sent)) % frame.size();
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                break;
+            }
+        }
+        close(client);
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
 
 class TcpSocketDelegateTest : public Testing::NetTest {
 protected:
@@ -55,6 +112,28 @@ TEST_F(TcpSocketDelegateTest, StreamsCutAtEveryByteArriveWholeInOrderOnePerFrame
             end
         end
         return true)"));
+}
+
+TEST_F(TcpSocketDelegateTest, AServerFasterThanTheTextsAreTakenIsHeldBackByTcp) {
+    FloodServer server;
+    Connect(server.port);
+    ASSERT_TRUE(StepUntilHeard("message", 5));
+    // Until the server stalls, or has sent far more than TCP's buffers could hold.
+    constexpr std::size_t plenty = 64 << 20;
+    std::size_t seen = 0;
+    auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(StepUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (server.written != seen) {
+            seen = server.written;
+            since = now;
+        }
+        return seen >= plenty || now - since > std::chrono::seconds(1);
+    }));
+    EXPECT_LT(server.written, std::size_t(16 << 20)) << "TCP holds the server back";
+    const auto client = Lua<Ref<Corvane::TcpSocketDelegate>>("return client");
+    EXPECT_LT(client->Client()->frames.size(), 1000u) << "few texts wait in memory";
+    EXPECT_GE(Count("message"), 5);
 }
 
 TEST_F(TcpSocketDelegateTest, SendsQueuedTextsFramedOnePerFrameOnceConnected) {

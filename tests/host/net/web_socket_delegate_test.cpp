@@ -43,8 +43,14 @@ TEST_F(WebSocketDelegateTest, TextAndGzipMessagesArriveAsTextOnePerFrameInOrder)
 }
 
 TEST_F(WebSocketDelegateTest, OpenComesOnceAFrameAfterTheOpenEvent) {
-    ASSERT_TRUE(StepUntilHeard("open"));
-    EXPECT_EQ(Lua<int>("return got[1][2]"), Lua<int>("return Engine.Time.frameCount"));
+    int openedIn = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!openedIn && Logged("WS connected!") == 1) {
+            openedIn = Lua<int>("return Engine.Time.frameCount");
+        }
+        return Count("open") == 1;
+    }));
+    EXPECT_EQ(Lua<int>("return got[1][2]"), openedIn + 1);
     Lua(R"(client:BeginConnect("127.0.0.1", ...))", port);
     Step(30);
     EXPECT_EQ(Count("open"), 1);
@@ -86,6 +92,14 @@ TEST_F(WebSocketDelegateTest, NoEndpointIsAnErrorThatKeepsTheConnection) {
                 testing::HasSubstr("no endpoint"));
     Lua(R"(client:SendMsg("echo:still here"))");
     ASSERT_TRUE(StepUntilHeard("message"));
+}
+
+TEST_F(WebSocketDelegateTest, TheServerSeesANormalCloseWhenTheComponentIsDestroyed) {
+    Lua(R"(client:SendMsg("echo:here"))");
+    ASSERT_TRUE(StepUntilHeard("message"));
+    Lua("Engine.Object.Destroy(client.sceneObject)");
+    Step(2);
+    EXPECT_EQ(server.ReadLine(), "closed 1000");
 }
 
 TEST_F(WebSocketDelegateTest, ACallbackMayDestroyTheComponent) {

@@ -1,5 +1,7 @@
 #include "novel_test.h"
 
+#include "engine/story/camera_manager.h"
+#include "engine/story/state_manager.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/selectable.h"
 #include "host/novel/control_panels.h"
@@ -66,6 +68,73 @@ TEST_F(NovelTest, APlayWithoutCallbackPlaysItsChapterAndReportsItsEnd) {
     EXPECT_EQ(TakeErrors("StorlitUtil.Play needs a callback"), 1);
     ASSERT_TRUE(StorlitUtil::RESULTS.has_value());
     EXPECT_EQ(*Find(*StorlitUtil::RESULTS, std::string("PlayerName")), "Ann");
+}
+
+TEST_F(NovelTest, APlayWithoutALabelStartsAtTheFirstLineOfItsScript) {
+    AddScript("two", "First, {PlayerName}.\n*later\nLater.\n@gameMain");
+    Init();
+    auto& printer = Story::Runtime::Get<Story::UIManager>().GetUI<Story::TextPrinterUI>();
+    for (const char* label : {"nil", "''"}) {
+        printer.messageLabel->SetText("");
+        Lua(std::string("results = nil; Corvane.Storlit.StorlitUtil.Play('two', ") + label +
+            ", false, {PlayerName = 'Ann'}, function(r) results = r end)");
+        Advance(2);
+        EXPECT_TRUE(StorlitUtil::PLAYING) << label;
+        EXPECT_EQ(printer.messageLabel->GetText(), "First, Ann.") << label;
+        Tap();
+        Advance(2);
+        EXPECT_EQ(printer.messageLabel->GetText(), "Later.") << label;
+        Tap();
+        ASSERT_TRUE(StepUntil([&] { return !Lua("return results").IsNil(); }, 5)) << label;
+        EXPECT_FALSE(StorlitUtil::PLAYING);
+    }
+}
+
+TEST_F(NovelTest, AChapterThatCannotStartLeavesNovelModeAsItFoundIt) {
+    Init();
+    Story::CameraManager& stage = Story::Runtime::Get<Story::CameraManager>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"'chapter', 'nowhere'", "chapter: unknown label nowhere"},
+        {"'absent', nil", "missing resource Scripts/absent"}};
+    for (const auto& [arguments, message] : cases) {
+        Lua(std::string("called = false; Corvane.Storlit.StorlitUtil.Play(") + arguments +
+            ", false, {}, function() called = true end)");
+        Step(2);
+        EXPECT_EQ(TakeErrors(message), 1) << arguments;
+        EXPECT_FALSE(StorlitUtil::PLAYING) << arguments;
+        EXPECT_FALSE(stage.IsEnabled()) << arguments;
+        EXPECT_FALSE(Lua<bool>("return called")) << arguments;
+    }
+
+    // Within a chapter, a `novel` that cannot start leaves novel mode on.
+    Play("chapter", "{PlayerName = 'Ann'}");
+    StorlitUtil::AUTOPLAY = true;
+    Lua("Corvane.Storlit.StorlitUtil.ExecuteCommand('@novel ScriptName:chapter Label:nowhere')");
+    Step(2);
+    EXPECT_EQ(TakeErrors("generated script:1: chapter: unknown label nowhere"), 1);
+    EXPECT_TRUE(StorlitUtil::PLAYING);
+    EXPECT_TRUE(stage.IsEnabled());
+    EXPECT_FALSE(Story::Runtime::Get<Story::ScriptPlayer>().AutoPlay());
+    StorlitUtil::AUTOPLAY = false;
+}
+
+TEST_F(NovelTest, ASecondInitWarnsAndLetsTheStoryThatStartedPlay) {
+    Lua("inits = 0; for i = 1, 2 do Corvane.Storlit.StorlitUtil.Init(function() inits = inits + 1 "
+        "end) end");
+    ASSERT_TRUE(StepUntil([&] { return Lua<int>("return inits") == 2; }, 5));
+    Play("chapter", "{PlayerName = 'Ann'}");
+    const Story::StateManager* state = &Story::Runtime::Get<Story::StateManager>();
+    Lua("Corvane.Storlit.StorlitUtil.Init(function() inits = inits + 1 end)");
+    Step();
+    EXPECT_EQ(Lua<int>("return inits"), 3);
+    EXPECT_EQ(Logged("StorlitUtil.Init: the story engine is started already"), 2);
+    EXPECT_EQ(&Story::Runtime::Get<Story::StateManager>(), state) << "nothing was started again";
+    EXPECT_TRUE(StorlitUtil::PLAYING) << "the chapter plays on";
+    Advance(2);
+    EXPECT_EQ(Story::Runtime::Get<Story::UIManager>()
+                  .GetUI<Story::TextPrinterUI>()
+                  .messageLabel->GetText(),
+              "Hello, Ann.");
 }
 
 TEST_F(NovelTest, MistakesInAScriptNameTheScriptAndLine) {

@@ -1,9 +1,13 @@
+#include "engine/device/screen.h"
 #include "engine/motion/animator.h"
+#include "engine/render/capture.h"
+#include "engine/story/camera_manager.h"
 #include "engine/story/state_manager.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/selectable.h"
 #include "engine/toolkit/text.h"
+#include "engine/toolkit/ui_input.h"
 #include "host/novel/control_panels.h"
 #include "host/novel/input_panels.h"
 #include "host/novel/loading_panel.h"
@@ -132,7 +136,7 @@ TEST_F(PanelTest, NarrationInTheBacklogIsTintedToItsEnd) {
     EXPECT_EQ(label->GetColor(), (Color{1, 1, 1, 1}));
 }
 
-TEST_F(PanelTest, TheLoadingPanelFadesFullyInAndOutOrSwitchesForAnOverlay) {
+TEST_F(PanelTest, TheLoadingPanelFollowsTheOverlayOfEachEventAndOnlyWhileEnabled) {
     const Ref<SceneObject> object = Dormant("Loading");
     const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
     panel->fadeTime = 0.2f;
@@ -141,29 +145,164 @@ TEST_F(PanelTest, TheLoadingPanelFadesFullyInAndOutOrSwitchesForAnOverlay) {
     Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
     const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
 
+    StorlitUtil::OVERLAY = true;
+    state.onGameLoadStarted.Emit();
+    EXPECT_EQ(group->alpha, 1) << "at once";
+    EXPECT_FALSE(panel->background->ActiveSelf());
     StorlitUtil::OVERLAY = false;
+    state.onGameLoadFinished.Emit();
+    EXPECT_EQ(group->alpha, 1) << "a full-screen hide waits for its show, here none";
+    Step(20);
+    EXPECT_EQ(group->alpha, 0) << "the hide follows the overlay of its own moment";
+
+    object->SetActive(false);
     state.onResetStarted.Emit();
-    state.onResetFinished.Emit();
+    EXPECT_FALSE(panel->IsVisible()) << "a disabled panel does not listen";
+}
+
+TEST_F(PanelTest, ALoadingPanelShownAgainWhileItFadesInIsSeenWholeBeforeItFadesOut) {
+    const Ref<SceneObject> object = Dormant("Loading");
+    const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
+    panel->fadeTime = 0.2f;
+    panel->background = SceneObject::Create("Background", object.Get());
+    object->SetActive(true);
+    Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
+    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+    for (int reset = 0; reset < 2; ++reset) {
+        state.onResetStarted.Emit();
+        state.onResetFinished.Emit();
+        Step();
+    }
     float highest = 0;
     for (int frame = 0; frame < 40; ++frame) {
         Step();
         highest = std::max(highest, group->alpha);
     }
-    EXPECT_EQ(highest, 1) << "seen fully before it fades out";
+    EXPECT_EQ(highest, 1) << "the first hide does not cut the second show short";
     EXPECT_EQ(group->alpha, 0);
-    EXPECT_TRUE(panel->background->ActiveSelf());
+}
 
-    StorlitUtil::OVERLAY = true;
-    state.onGameLoadStarted.Emit();
-    EXPECT_EQ(group->alpha, 1);
-    EXPECT_FALSE(panel->background->ActiveSelf());
-    state.onGameLoadFinished.Emit();
-    EXPECT_EQ(group->alpha, 0);
+/// The story with a loading screen among its UIs, over a game screen of its own: a dark blue
+/// background with a white box in the middle, over green.
+class LoadingPanelTest : public NovelTest {
+protected:
+    using Pixel = std::array<int, 3>;
+    static constexpr int width = 320, height = 180;
+    static constexpr Pixel green{51, 153, 76}, blue{26, 51, 230}, white{255, 255, 255};
 
-    object->SetActive(false);
-    state.onResetStarted.Emit();
-    EXPECT_FALSE(panel->IsVisible()) << "a disabled panel does not listen";
-    StorlitUtil::OVERLAY = false;
+    LoadingPanelTest() {
+        Screen::SetSize(width, height);
+        UiInput::Manual().screenSize = {float(width), float(height)};
+        const Ref<SceneObject> game = SceneObject::Create("Game");
+        game->AddComponent<Canvas>();
+        game->AddComponent<Image>()->SetColor({0.2f, 0.6f, 0.3f, 1});
+
+        const Ref<SceneObject> panel = SceneObject::CreateDormant("Loading", TypeOf<RectLayout>());
+        Cover(*panel);
+        const Ref<SceneObject> background = SceneObject::Create("Background", panel.Get());
+        Cover(*background);
+        background->AddComponent<Image>()->SetColor({0.1f, 0.2f, 0.9f, 1});
+        const Ref<SceneObject> box = SceneObject::Create("Box", panel.Get());
+        box->AddComponent<RectLayout>()->SetSizeDelta({400, 400});
+        box->AddComponent<Image>();
+        const Ref<CustomLoadingPanel> loading = panel->AddComponent<CustomLoadingPanel>();
+        loading->fadeTime = 0.2f;
+        loading->background = background;
+        table->resources.push_back(
+            {"loading", "UI/Loading", "UI", "Engine.SceneObject", "Assets/Loading.template"});
+        Put("Assets/Loading.template", panel);
+        Lua<Ref<Object>>(
+            "return loaded[...]",
+            std::string(AR::PeltoConfigurationProvider::pathPrefix) + "UIConfiguration.asset")
+            .As<Story::UIConfiguration>()
+            ->uis = {"UI/Loading"};
+    }
+
+    static void Cover(SceneObject& object) {
+        const Ref<RectLayout> layout = object.GetOrAddComponent<RectLayout>();
+        layout->SetAnchorMin({0, 0});
+        layout->SetAnchorMax({1, 1});
+        layout->SetSizeDelta({0, 0});
+    }
+    static bool Near(Pixel a, Pixel b) {
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(a[i] - b[i]) > 3) return false;
+        }
+        return true;
+    }
+    /// What the screen showed at the end of the frame: at its middle, and half way to its left
+    /// edge.
+    struct Shot {
+        Pixel middle, side;
+        bool stageDrawn;
+    };
+    static Shot Frame() {
+        Step();
+        const Bitmap screen = ScreenCapture::Read();
+        const auto at = [&](int x, int y) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(screen.pixels.data()) +
+                            (std::size_t(y) * screen.width + x) * 4;
+            return Pixel{p[0], p[1], p[2]};
+        };
+        return {at(width / 2, height / 2), at(width / 4, height / 2),
+                Story::Runtime::Get<Story::CameraManager>().IsEnabled()};
+    }
+    /// Ends the chapter in play as its script would, and gives the frames that follow.
+    std::vector<Shot> EndChapter(int frames) {
+        Lua("Corvane.Storlit.StorlitUtil.ExecuteCommand('@gameMain')");
+        std::vector<Shot> shots;
+        for (int frame = 0; frame < frames; ++frame) shots.push_back(Frame());
+        return shots;
+    }
+    void PlayChapter(bool overlay) {
+        Lua(std::string("done = false; Corvane.Storlit.StorlitUtil.Play('chapter', 'start', ") +
+            (overlay ? "true" : "false") + ", {PlayerName = 'Ann'}, function() done = true end)");
+        Advance(0.5);
+        ASSERT_TRUE(StorlitUtil::PLAYING);
+    }
+};
+
+TEST_F(LoadingPanelTest, AFullScreenPanelIsSeenWholeOverTheGameBeforeItFadesAndAnOverlaysOnce) {
+    Init();
+    PlayChapter(false);
+    std::vector<Shot> shots = EndChapter(40);
+    EXPECT_TRUE(Lua<bool>("return done"));
+    const auto whole = std::find_if(shots.begin(), shots.end(), [](const Shot& shot) {
+        return !shot.stageDrawn && Near(shot.side, blue) && Near(shot.middle, white);
+    });
+    ASSERT_NE(whole, shots.end()) << "the panel covers the screen, the chapter over";
+    const auto fading = std::find_if(whole, shots.end(), [](const Shot& shot) {
+        return !Near(shot.side, blue) && !Near(shot.side, green);
+    });
+    ASSERT_NE(fading, shots.end()) << "then it fades";
+    EXPECT_GT(fading->side[1], blue[1]) << "to the game's green";
+    EXPECT_TRUE(Near(shots.back().side, green) && Near(shots.back().middle, green))
+        << "and the game screen shows";
+
+    PlayChapter(true);
+    EXPECT_TRUE(Near(Frame().side, green)) << "an overlay chapter is seen over the game";
+    shots = EndChapter(10);
+    const auto count = std::count_if(shots.begin(), shots.end(), [](const Shot& shot) {
+        return Near(shot.middle, white) && Near(shot.side, green);
+    });
+    EXPECT_EQ(count, 1) << "the box alone, switched on and off, is drawn once";
+    EXPECT_TRUE(Near(shots.back().middle, green));
+}
+
+TEST_F(LoadingPanelTest, TheStoryStartsAgainUnderItsLoadingPanel) {
+    Init();
+    PlayChapter(false);
+    EndChapter(2);
+    ASSERT_TRUE(StepUntil([&] { return Lua<bool>("return done"); }, 5));
+    // The panel of the first start is disabled while the services it listens to are there.
+    StartTask(Story::Runtime::Initialize(std::make_shared<AR::PeltoConfigurationProvider>()));
+    ASSERT_TRUE(StepUntil([] { return Story::Runtime::IsInitialized(); }, 5));
+    Step(2);
+    PlayChapter(false);
+    const std::vector<Shot> shots = EndChapter(40);
+    EXPECT_TRUE(std::any_of(shots.begin(), shots.end(),
+                            [](const Shot& shot) { return Near(shot.side, blue); }));
+    EXPECT_TRUE(Lua<bool>("return done"));
 }
 
 TEST_F(PanelTest, AnInputPanelCallsTheHookOfItsWakeAfterWhatItsButtonDidBefore) {

@@ -1,6 +1,6 @@
 -- Gives a function that calls every member of one type with hostile arguments: `info` describes
 -- the type as the test gathers it from the declarations, and `spared` names the members that end
--- the process. It returns how many calls it made.
+-- the process. It returns how many calls it made. It is given reach.lua's table.
 local stale = Engine.SceneObject.New("stale")
 Engine.Object.DestroyImmediate(stale)
 
@@ -10,24 +10,8 @@ local function hostile(self)
             self}
 end
 
-local function resolve(name)
-    local value = _G
-    for part in name:gmatch("[^.]+") do
-        value = type(value) == "table" and value[part] or nil
-    end
-    return value
-end
-
--- An instance of a class, made as scripts make one; nil when Lua cannot make one.
-local function instance(info, class)
-    if info.component then
-        local holder = Engine.SceneObject.New("swept")
-        local ok, made = pcall(holder.AddComponent, holder, class)
-        return ok and made or nil
-    end
-    local ok, made = pcall(function() return class.New() end)
-    if ok then return made end
-end
+local reach = ...
+local resolve, instance = reach.class, reach.instance
 
 local calls = 0
 local function try(f, ...)

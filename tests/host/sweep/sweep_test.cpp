@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/type.h"
 #include "engine/scene/component.h"
+#include "reach.h"
 #include "support/host/host_test.h"
 
 namespace {
@@ -63,7 +64,9 @@ TEST_F(SweepTest, EveryMemberTakesHostileArgumentsAndTheFramesRunOn) {
     for (const std::string_view name : spared) spare += fmt::format("[{}] = true,", Quoted(name));
     const Value spares = State().DoString(spare + "}", "spared").First();
     const Value sweep =
-        State().DoString(Files::Read(TEST_FOLDER "/sweep.lua"), "@sweep.lua").First();
+        State()
+            .DoString(Files::Read(TEST_FOLDER "/sweep.lua"), "@sweep.lua", Testing::Reach(State()))
+            .First();
     double calls = 0;
     for (const Type* type : Types().All()) {
         if (type->hidden || type->kind == Type::Kind::Enumeration ||

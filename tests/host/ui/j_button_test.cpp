@@ -102,6 +102,37 @@ TEST_F(JButtonTest, HoldingRepeatsThePressDownAndMayBecomeALongPress) {
     EXPECT_EQ(Noted(), "") << "a press that travelled too far never becomes long";
 }
 
+TEST_F(JButtonTest, AFingerClicksTravelsAndHoldsAsTheMouseDoesWhileTheMouseHoversElsewhere) {
+    Lua("button:SetOnClickLuaCallback(note('click'))"
+        "button:SetOnLongPressDownLuaCallback(note('long'))");
+    constexpr int finger = 4;
+    // A press at the centre, a move by `travel` pixels, held for `frames`, released there.
+    const auto press = [&](float travel, int frames) {
+        Input().Press({640, 360}, finger, true);
+        Step();
+        Input().Move({640 + travel, 360}, finger);
+        Step(frames);
+        Input().Release(finger);
+        Step();
+        return Noted();
+    };
+    for (const bool mouse : {false, true}) {
+        // The mouse hovers far off: the button follows the finger, lifted or not.
+        if (mouse) Input().Move({50, 50});
+        Step();
+        EXPECT_EQ(press(0, 1), "click") << "a tap, mouse " << mouse;
+        EXPECT_EQ(press(0, 1), "click") << "a second tap, a frame later";
+        EXPECT_EQ(press(6, 1), "") << "beyond the travel limit, mouse " << mouse;
+        EXPECT_EQ(press(60, 30), "") << "a long hold that travelled, mouse " << mouse;
+        EXPECT_EQ(press(0, 30), "long") << "a long hold in place, mouse " << mouse;
+    }
+    ASSERT_NE(Input().Primary(), nullptr);
+    EXPECT_EQ(Input().Primary()->id, finger) << "the lifted finger stays primary";
+    EXPECT_FALSE(Input().Primary()->down);
+    Input().Move({60, 60});
+    EXPECT_EQ(Input().Primary()->id, 0) << "until the mouse moves";
+}
+
 TEST_F(JButtonTest, TheLockStopsNewPressesAndClicksButNotAPressUnderWay) {
     Lua("button:SetOnClickLuaCallback(note('click'))"
         "button:SetOnTouchDownActionLuaCallback(note('down'))"

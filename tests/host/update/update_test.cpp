@@ -3,6 +3,7 @@
 #include "host/content/resource_manager.h"
 #include "host/core/lua_manager.h"
 #include "host/luautil/util.h"
+#include "host/update/hot_update_ui.h"
 #include "update_fixture.h"
 
 namespace {
@@ -41,11 +42,37 @@ TEST_F(UpdateTest, ARollbackRestoresThePackagedScript) {
     EXPECT_EQ(Logged("文件下载中"), 0);
 }
 
-TEST_F(UpdateTest, AfterThreeFailuresTheListComesFromTheFallbackHost) {
-    Serve({}, std::string(accepted), "127.0.0.2");
+class FallbackTest : public UpdateTest, public testing::WithParamInterface<const char*> {};
+
+// Nothing listens at the channel's host, as when a patch server is down.
+TEST_P(FallbackTest, AfterThreeFailuresTheListAndTheFilesComeFromTheFallbackHost) {
+    Serve({{"lua/Logic/Game.lua", Sealed("Game = {OnInitOK = function() Game.started = "
+                                         "Game.version end, version = 'patched'}")},
+           {"extra.bundle", std::string(2000, 'b')}},
+          std::string(accepted), GetParam());
     StartHost();
     ASSERT_TRUE(Started());
+    EXPECT_EQ(Lua<std::string>("return Game.started"), "patched");
     EXPECT_EQ(Logged("updateurl:http://localhost:"), 1);
+    EXPECT_EQ(Logged("get file:http://localhost:"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, FallbackTest, testing::Values("127.0.0.2", "[::1]"));
+
+TEST_F(UpdateTest, AFolderThatCollidesWithAFileStopsTheUpdateOnTheScreen) {
+    const auto screen = Engine::SceneObject::Create("screen");
+    HotUpdateUI& ui = *screen->AddComponent<HotUpdateUI>();
+    ui.hot_text = Engine::SceneObject::Create("hot", screen.Get())->AddComponent<Engine::Text>();
+    Serve({});
+    // An earlier update left its list, and this one names a file below it.
+    temp.Write("data/corvane/files.txt", "");
+    temp.Write("patch/files.txt", Engine::Files::Read(temp / "patch/files.txt") +
+                                      "files.txt/x.bundle|" + Engine::Md5::Of("x") + "|1\n");
+    StartHost();
+    ASSERT_TRUE(StepUntil([&] { return TakeErrors("the update stops") == 1; }));
+    Step(30);
+    EXPECT_EQ(ui.hot_text->GetText(), "更新失败，请检查网络后重新启动游戏");
+    EXPECT_TRUE(Lua("return Game").IsNil());
 }
 
 class UnusableAnswerTest : public UpdateTest, public testing::WithParamInterface<const char*> {};

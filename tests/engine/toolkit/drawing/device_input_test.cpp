@@ -81,6 +81,37 @@ TEST_F(DeviceInputTest, MouseAndFingersClickDragAndScroll) {
                                                      "end", "scroll 2"));
 }
 
+TEST_F(DeviceInputTest, AFingerIsThePrimaryPointerFromItsPressUntilAnotherTakesItsPlace) {
+    const auto primary = [] {
+        const UiInput::Pointer* pointer = UiInput::Current().Primary();
+        return pointer ? std::tuple{pointer->id, pointer->position, pointer->down}
+                       : std::tuple{-2, Vector2{}, false};
+    };
+    Mouse(Kind::Move, {10, 10});
+    Step();
+    EXPECT_EQ(primary(), std::tuple(-1, Vector2{10, 10}, false)) << "the hovering mouse";
+    Mouse(Kind::Down, {500, 500}, 2);
+    Step();
+    Mouse(Kind::Move, {20, 20});
+    Mouse(Kind::Down, {700, 700}, 5);
+    Mouse(Kind::Move, {520, 500}, 2);
+    Step();
+    EXPECT_EQ(primary(), std::tuple(2, Vector2{520, 500}, true))
+        << "the first finger, whatever the mouse and a second finger do";
+    Mouse(Kind::Up, {530, 500}, 2);
+    Step();
+    EXPECT_EQ(primary(), std::tuple(2, Vector2{530, 500}, false)) << "lifted where it was lifted";
+    Step();
+    EXPECT_EQ(primary(), std::tuple(2, Vector2{530, 500}, false)) << "and stays so";
+    Mouse(Kind::Move, {710, 700}, 5);
+    Step();
+    EXPECT_EQ(primary(), std::tuple(5, Vector2{710, 700}, true)) << "until another takes its place";
+    Mouse(Kind::Up, {710, 700}, 5);
+    Mouse(Kind::Move, {30, 30});
+    Step();
+    EXPECT_EQ(primary(), std::tuple(-1, Vector2{30, 30}, false)) << "the mouse, by moving";
+}
+
 TEST_F(DeviceInputTest, TypedTextAndEditingKeysReachTheSelectedField) {
     const Ref<Text> label = Add<Text>("label", &target->Owner());
     const Ref<InputField> field = target->Owner().AddComponent<InputField>();

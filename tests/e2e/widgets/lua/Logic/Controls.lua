@@ -16,6 +16,7 @@ local function Button(page)
         label.text = "clicked"
         print("JButton clicked")
     end)
+    button:SetOnLongPressDownLuaCallback(function() print("JButton long press") end)
 end
 
 local function Adapters(page)
