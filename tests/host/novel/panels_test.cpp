@@ -34,6 +34,15 @@ protected:
         object->SetActive(false);
         return object;
     }
+    /// An awake loading panel with a background, whose fades take 0.2 s.
+    static Ref<CustomLoadingPanel> LoadingPanel() {
+        const Ref<SceneObject> object = Dormant("Loading");
+        const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
+        panel->fadeTime = 0.2f;
+        panel->background = SceneObject::Create("Background", object.Get());
+        object->SetActive(true);
+        return panel;
+    }
     static Ref<Button> AddButton(SceneObject& parent, const char* name) {
         return SceneObject::Create(name, &parent)->AddComponent<Button>();
     }
@@ -137,13 +146,10 @@ TEST_F(PanelTest, NarrationInTheBacklogIsTintedToItsEnd) {
 }
 
 TEST_F(PanelTest, TheLoadingPanelFollowsTheOverlayOfEachEventAndOnlyWhileEnabled) {
-    const Ref<SceneObject> object = Dormant("Loading");
-    const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
-    panel->fadeTime = 0.2f;
-    panel->background = SceneObject::Create("Background", object.Get());
-    object->SetActive(true);
+    const Ref<CustomLoadingPanel> panel = LoadingPanel();
+    SceneObject& object = panel->Owner();
     Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
-    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
 
     StorlitUtil::OVERLAY = true;
     state.onGameLoadStarted.Emit();
@@ -155,19 +161,15 @@ TEST_F(PanelTest, TheLoadingPanelFollowsTheOverlayOfEachEventAndOnlyWhileEnabled
     Step(20);
     EXPECT_EQ(group->alpha, 0) << "the hide follows the overlay of its own moment";
 
-    object->SetActive(false);
+    object.SetActive(false);
     state.onResetStarted.Emit();
     EXPECT_FALSE(panel->IsVisible()) << "a disabled panel does not listen";
 }
 
 TEST_F(PanelTest, ALoadingPanelShownAgainWhileItFadesInIsSeenWholeBeforeItFadesOut) {
-    const Ref<SceneObject> object = Dormant("Loading");
-    const Ref<CustomLoadingPanel> panel = object->AddComponent<CustomLoadingPanel>();
-    panel->fadeTime = 0.2f;
-    panel->background = SceneObject::Create("Background", object.Get());
-    object->SetActive(true);
+    const Ref<CustomLoadingPanel> panel = LoadingPanel();
     Story::StateManager& state = Story::Runtime::Get<Story::StateManager>();
-    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> group = panel->Owner().GetComponent<CanvasGroup>();
     for (int reset = 0; reset < 2; ++reset) {
         state.onResetStarted.Emit();
         state.onResetFinished.Emit();
