@@ -140,7 +140,11 @@ def xvfb():
         with os.fdopen(read) as pipe:
             display = ":" + pipe.readline().strip()
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
-        env = dict(os.environ, DISPLAY=display, LSAN_OPTIONS="suppressions=" + suppressions)
+        # With a window, the leak checker's walk of the threads' dynamic TLS (the display's
+        # libraries load into it) faults in this compiler's runtime on some builds, so it leaves
+        # TLS out; lsan.supp names what only TLS holds.
+        env = dict(os.environ, DISPLAY=display,
+                   LSAN_OPTIONS=f"suppressions={suppressions}:use_tls=0")
         env.pop("SDL_VIDEODRIVER", None)
         yield env
     finally:
