@@ -86,6 +86,7 @@ LuaState& EngineTest::State() {
     if (!state) {
         state = std::make_unique<LuaState>(
             [](const std::string& name) -> std::string { throw Error("no script {}", name); });
+        if (interpreted) state->DoString("jit.off()", "test");
         state->Bind();
         Ref<LuaDriver> driver;
         OpenCoroutines(*state, EnsureSingleton(driver, "Lua"));

@@ -41,6 +41,8 @@ protected:
 
     /// Bound on first use, with coroutines. `require` finds nothing.
     virtual Engine::LuaState& State();
+    /// Whether `State` binds with the JIT off, as on a platform that has none.
+    bool interpreted = false;
 
     /// Runs Lua, which sees `arguments` as `...`, and gives its first result.
     template <class R = Engine::Value, class... Args>

@@ -33,8 +33,9 @@ struct ValueType {
 };
 
 /// A binding's own fast form of a member, which the `Roads` of a declaration (see `declare.h`) made
-/// from it. Only the binding knows what it points to; null where it made none.
-using Road = void (*)();
+/// from it. Only the binding defines `DirectRoad`; null where it made none.
+struct DirectRoad;
+using Road = const DirectRoad*;
 
 /// Pairs each object that is being cloned with its copy.
 class CloneMap {

@@ -1,6 +1,7 @@
 #include "engine/script/binding.h"
 
 #include "engine/base/log.h"
+#include "engine/script/direct_road.h"
 #include "engine/script/lua_stack.h"
 #include "engine/script/marshal.h"
 
@@ -52,14 +53,33 @@ int SetGeneral(lua_State* L) {
     });
 }
 
-/// Stores a closure over `member` in the table `group` of the description on top of the stack: its
-/// direct road when it has one, or else `general`.
+/// Pushes a closure over `member`: its direct road when it has one, behind a guard when the road
+/// trusts its arguments to be of some type, or else `general`.
+template <class Member>
+void PushMember(lua_State* L, const Member& member, lua_CFunction general, Road road) {
+    const auto push = [&](lua_CFunction call) {
+        lua_pushlightuserdata(L, const_cast<Member*>(&member));
+        lua_pushcclosure(L, call, 1);
+    };
+    if (!road) return push(general);
+    const std::string_view trusts = road->trusts;
+    if (!LuaStack::guarded || trusts.find_first_not_of('_') == std::string_view::npos) {
+        return push(road->call);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, Vm::current->guard);
+    lua_pushlstring(L, trusts.data(), trusts.size());
+    lua_pushboolean(L, road->counts);
+    push(road->call);
+    push(general);
+    lua_call(L, 4, 1);
+}
+
+/// Stores the closure over `member` in the table `group` of the description on top of the stack.
 template <class Member>
 void AddMember(lua_State* L, const char* group, const Member& member, lua_CFunction general,
                Road road) {
     luaL_findtable(L, -1, group, 0);
-    lua_pushlightuserdata(L, const_cast<Member*>(&member));
-    lua_pushcclosure(L, road ? reinterpret_cast<lua_CFunction>(road) : general, 1);
+    PushMember(L, member, general, road);
     lua_setfield(L, -2, member.name.c_str());
     lua_pop(L, 1);
 }
@@ -128,10 +148,23 @@ void Offer(lua_State* L, const char* field, const char* name, F function) {
     lua_setfield(L, -2, field);
 }
 
+/// `debug.setmetatable`, which leaves a box's metatable as it is: a box leaves `Box::live` through
+/// its `__gc`, so it must keep it. It holds no upvalue that could hand a script the library's own.
+int SetMetatable(lua_State* L) {
+    if (Box::At(L, 1)) return luaL_error(L, "a host value keeps its metatable");
+    luaL_argcheck(L, lua_isnoneornil(L, 2) || lua_istable(L, 2), 2, "nil or table expected");
+    lua_settop(L, 2);
+    lua_setmetatable(L, 1);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
 void PushHostFunctions(lua_State* L, const Function& readScript) {
     lua_newtable(L);
     lua_pushcfunction(L, Box::Collect);
     lua_setfield(L, -2, "collect");
+    lua_pushcfunction(L, SetMetatable);
+    lua_setfield(L, -2, "setMetatable");
     PushValue(L, ToValue(readScript));
     lua_setfield(L, -2, "read");
     Offer<std::string>(L, "log", "print", [](const std::string& text) { Log::Info(text); });
@@ -166,6 +199,17 @@ void PushHostFunctions(lua_State* L, const Function& readScript) {
 
 void LoadOwn(lua_State* L, std::string_view source, const char* name) {
     if (luaL_loadbuffer(L, source.data(), source.size(), name) != 0) lua_error(L);
+}
+
+/// Whether the JIT runs, as `jit.status` tells.
+bool JitRuns(lua_State* L) {
+    lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+    lua_getfield(L, -1, "jit");
+    lua_getfield(L, -1, "status");
+    lua_call(L, 0, 1);
+    const bool runs = lua_toboolean(L, -1);
+    lua_pop(L, 3);
+    return runs;
 }
 
 }  // namespace
@@ -204,6 +248,7 @@ void RunPrelude(Vm& vm, const Function& readScript) {
     vm.newInteger = KeepField(L, "newInteger");
     vm.isInteger = KeepField(L, "isInteger");
     vm.weakObjects = KeepField(L, "weakObjects");
+    vm.guard = KeepField(L, "guard");
     vm.kinds = KeepField(L, "kinds");
     vm.loadFile = FunctionField(L, "loadFile");
     vm.findFunction = FunctionField(L, "findFunction");
@@ -225,6 +270,7 @@ void RunPrelude(Vm& vm, const Function& readScript) {
 void BindTypes(Vm& vm) {
     const Entry entry(vm);
     lua_State* L = entry.L;
+    LuaStack::guarded = JitRuns(L);
     const std::vector<Type*>& types = Types().All();
     lua_newtable(L);
     for (std::size_t i = 0; i < types.size(); ++i) {

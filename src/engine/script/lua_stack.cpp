@@ -12,34 +12,33 @@ bool LuaStack::IsNil(lua_State* L, int index) {
     return lua_isnil(L, index);
 }
 
-Object* LuaStack::ReadSelf(lua_State* L, int count, const Type& type) {
-    return lua_gettop(L) == count ? ReadObject(L, 1, type) : nullptr;
+bool LuaStack::IsNumber(lua_State* L, int index) {
+    return lua_type(L, index) == LUA_TNUMBER;
 }
 
-bool LuaStack::ReadNumber(lua_State* L, int index, double& number) {
-    if (lua_type(L, index) != LUA_TNUMBER) return false;
-    number = lua_tonumber(L, index);
-    return true;
+bool LuaStack::IsBoolean(lua_State* L, int index) {
+    return lua_type(L, index) == LUA_TBOOLEAN;
 }
 
-bool LuaStack::ReadBoolean(lua_State* L, int index, bool& flag) {
-    if (lua_type(L, index) != LUA_TBOOLEAN) return false;
-    flag = lua_toboolean(L, index) != 0;
-    return true;
+bool LuaStack::IsText(lua_State* L, int index) {
+    return lua_type(L, index) == LUA_TSTRING;
 }
 
-bool LuaStack::ReadText(lua_State* L, int index, std::string_view& text) {
-    if (lua_type(L, index) != LUA_TSTRING) return false;
-    std::size_t size = 0;
-    const char* data = lua_tolstring(L, index, &size);
-    text = {data, size};
-    return true;
+double LuaStack::ToNumber(lua_State* L, int index) {
+    return lua_tonumber(L, index);
+}
+
+bool LuaStack::ToBoolean(lua_State* L, int index) {
+    return lua_toboolean(L, index) != 0;
+}
+
+const char* LuaStack::ToText(lua_State* L, int index, std::size_t& size) {
+    return lua_tolstring(L, index, &size);
 }
 
 Object* LuaStack::ReadObject(lua_State* L, int index, const Type& type) {
     const Box* box = Box::At(L, index);
-    Object* object = box ? box->value.LiveObject() : nullptr;
-    return object && object->GetType().IsA(type) ? object : nullptr;
+    return box ? box->ObjectOf(type) : nullptr;
 }
 
 bool LuaStack::ReadFloats(lua_State* L, int index, Floats::Shape shape,

@@ -12,16 +12,46 @@ struct lua_State;
 /// takes the general one, which converts every value and gives the errors. Main thread only.
 namespace Engine::LuaStack {
 
+/// Whether the roads of the open state stand behind guards, which check for them what they trust
+/// (see `DirectRoad`). They do where the JIT ran as the types were bound, since it makes a guard
+/// all but free; in the interpreter a guard costs more than the checks, and each road makes them.
+inline bool guarded = false;
+
 int Top(lua_State* L);
-/// The live object at index 1 when it is a `type` and the stack holds `count` values; else null.
-Object* ReadSelf(lua_State* L, int count, const Type& type);
+/// A count of values that a road's guard made sure of.
+constexpr int counted = -1;
 
 bool IsNil(lua_State* L, int index);
-/// A number, and only a number: a string that reads as one is left to the general road.
-bool ReadNumber(lua_State* L, int index, double& number);
-bool ReadBoolean(lua_State* L, int index, bool& flag);
+bool IsNumber(lua_State* L, int index);
+bool IsBoolean(lua_State* L, int index);
+bool IsText(lua_State* L, int index);
+/// Any value as a number, a boolean or a string, as Lua converts it; no string is null.
+double ToNumber(lua_State* L, int index);
+bool ToBoolean(lua_State* L, int index);
+const char* ToText(lua_State* L, int index, std::size_t& size);
+
+/// A number, a boolean or a string; false for any other value. Behind a guard, which made sure of
+/// the type, a wrong value reads as 0, false or, for text, gives false.
+inline bool ReadNumber(lua_State* L, int index, double& number) {
+    if (!guarded && !IsNumber(L, index)) return false;
+    number = ToNumber(L, index);
+    return true;
+}
+
+inline bool ReadBoolean(lua_State* L, int index, bool& flag) {
+    if (!guarded && !IsBoolean(L, index)) return false;
+    flag = ToBoolean(L, index);
+    return true;
+}
+
 /// A string, which lives as long as its slot on the stack.
-bool ReadText(lua_State* L, int index, std::string_view& text);
+inline bool ReadText(lua_State* L, int index, std::string_view& text) {
+    if (!guarded && !IsText(L, index)) return false;
+    std::size_t size = 0;
+    const char* data = ToText(L, index, size);
+    text = {data, size};
+    return data != nullptr;
+}
 /// The live object at `index` when it is a `type`; null for every other value.
 Object* ReadObject(lua_State* L, int index, const Type& type);
 /// A vector, colour, rectangle or rotation of that very shape, with finite fields.

@@ -1,6 +1,7 @@
 #include "engine/script/marshal.h"
 
 #include <cstring>
+#include <memory>
 
 #include "engine/script/handles.h"
 
@@ -15,6 +16,7 @@ void PushReference(lua_State* L, int reference) {
 
 Box& PushBox(lua_State* L, const Value& value, int metatable) {
     Box& box = *new (lua_newuserdata(L, sizeof(Box))) Box{.value = value};
+    Box::live.Insert(&box);
     PushReference(L, metatable);
     lua_setmetatable(L, -2);
     return box;
@@ -35,7 +37,9 @@ void PushNewObject(lua_State* L, const Value& value) {
     Vm& vm = *Vm::current;
     Detail::Anchor& anchor = value.GetAnchor();
     const bool owned = anchor.object->IsOwned();
-    Box& box = PushBox(L, value, ClassOf(anchor.object->GetType()).metatable);
+    const Type& type = anchor.object->GetType();
+    Box& box = PushBox(L, value, ClassOf(type).metatable);
+    box.type = &type;
     if (owned) {
         lua_pushvalue(L, -1);
         box.slot = vm.Pin(L);
@@ -173,7 +177,8 @@ int Box::Collect(lua_State* L) {
         if (anchor.scriptSlot == box->slot) anchor.scriptSlot = 0;
         if (box->slot < 0 && Vm::current) Vm::current->freeWeakSlots.push_back(-box->slot);
     }
-    box->value = {};
+    live.Erase(box);
+    std::destroy_at(box);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/script/box_set.h"
 #include "engine/script/vm.h"
 
 /// Moves values between a Lua stack and C++. Private to this folder.
@@ -7,17 +8,25 @@ namespace Engine {
 
 /// The userdata that holds a host value for Lua: an object, bytes, a view or a host function.
 struct Box {
-    static constexpr char mark = 0;
-
-    const void* seal = &mark;
     Value value;
-    int slot = 0;  ///< Of an object: the `scriptSlot` that was taken for this box.
+    const Type* type = nullptr;  ///< Of an object, which keeps its type: that type.
+    int slot = 0;                ///< Of an object: the `scriptSlot` that was taken for this box.
 
-    /// The box at `index`, or null for every other Lua value. It asks the memory and not the
-    /// metatable, which a script could swap.
+    /// The live object in this box when it is a `wanted`; else null.
+    Object* ObjectOf(const Type& wanted) const {
+        return type && type->IsA(wanted) ? value.LiveObject() : nullptr;
+    }
+
+    /// The boxes of the open state. Each leaves it through its `__gc`, which it keeps, since
+    /// `debug.setmetatable` leaves a box's metatable alone; every box is collected by the time its
+    /// state has closed.
+    static inline BoxSet live;
+
+    /// The box at `index`, or null for every other Lua value. It asks the addresses of the boxes
+    /// and not the metatable, which a script could swap.
     static Box* At(lua_State* L, int index) {
-        auto* box = static_cast<Box*>(lua_touserdata(L, index));
-        return box && lua_objlen(L, index) == sizeof(Box) && box->seal == &mark ? box : nullptr;
+        void* data = lua_touserdata(L, index);
+        return live.Contains(data) ? static_cast<Box*>(data) : nullptr;
     }
 
     /// The `__gc` of every box.

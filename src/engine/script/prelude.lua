@@ -115,6 +115,8 @@ shared.viewMetatable = boxMetatable("view", {
 -- order, which is the host container's.
 local rawMetatable, viewMetatable = debug.getmetatable, shared.viewMetatable
 
+debug.setmetatable = host.setMetatable
+
 function globals.pairs(value)
     if type(value) == "userdata" and rawMetatable(value) == viewMetatable then
         local keys, values = host.viewEntries(value)
@@ -134,6 +136,42 @@ function globals.ipairs(value)
     return ipairs(value)
 end
 
+-- A member's direct road reads a number, a boolean or a string without asking its type, which
+-- saves a call into Lua for each: the guard in front of it asks instead, where the JIT makes the
+-- question all but free, and sends any other value down the member's general road, which makes
+-- the error. The guard of a method counts its arguments too, for the same reason. One guard is
+-- compiled for each pattern of trusted types.
+local luaTypes, guards = {n = "number", b = "boolean", s = "string"}, {}
+
+local function guardSource(trusts, counts)
+    local names, checks = {}, {}
+    for at = 1, #trusts do
+        names[at] = "a" .. at
+        local wanted = luaTypes[trusts:sub(at, at)]
+        if wanted then checks[#checks + 1] = ("type(a%d) == %q"):format(at, wanted) end
+    end
+    if counts then checks[#checks + 1] = 'select("#", ...) == 0' end
+    local named = table.concat(names, ", ")
+    return ([[
+local type, select = ...
+return function(road, general)
+    return function(%s, ...)
+        if %s then return road(%s) end
+        return general(%s, ...)
+    end
+end]]):format(named, table.concat(checks, " and "), named, named)
+end
+
+function shared.guard(trusts, counts, road, general)
+    local key = trusts .. (counts and "#" or "")
+    local guard = guards[key]
+    if not guard then
+        guard = assert(load(guardSource(trusts, counts), "=[engine]", "t"))(type, select)
+        guards[key] = guard
+    end
+    return guard(road, general)
+end
+
 local function instanceMetatable(description)
     local name, methods = description.name, description.methods
     local getters, setters = description.getters, description.setters
@@ -143,12 +181,12 @@ local function instanceMetatable(description)
             if method then return method end
             local get = getters[key]
             if not get then noMember(name, key) end
-            return (get(self))
+            return get(self)
         end,
         __newindex = function(self, key, value)
             local set = setters[key]
             if not set then (getters[key] and readOnly or noMember)(name, key) end
-            set(self, value)
+            return set(self, value)
         end,
         __tostring = host.describe,
     })
@@ -167,12 +205,12 @@ local function classTable(description)
         __index = function(_, key)
             local get = getters[key]
             if not get then noMember(name, key) end
-            return (get())
+            return get()
         end,
         __newindex = function(_, key, value)
             local set = setters[key]
             if not set then (getters[key] and readOnly or noMember)(name, key) end
-            set(nil, value)
+            return set(nil, value)
         end,
         __tostring = function() return name end,
         __metatable = name,

@@ -3,29 +3,39 @@
 #include <tuple>
 
 #include "engine/base/thunks.h"
+#include "engine/script/direct_road.h"
 #include "engine/script/stack_types.h"
 
-/// The direct roads into the host: for each declared member a `lua_CFunction`, made from its
-/// declaration, that reads its arguments from the stack as their C++ types, calls it and pushes
-/// what it returns, with no `Value` in between. The binding puts one in place of the general
-/// closure wherever a member has one; it keeps the same upvalue, the member, and hands the call to
-/// the general road whenever the arguments are anything but plain, so that both roads behave
-/// alike and only the general one needs to know the errors.
+/// The direct roads of declared members, which `declare.h` gives each declaration above
+/// `engine/base`.
 namespace Engine::Detail {
+
+/// What a road trusts of its stack, the object of a method first when it has one.
+template <class Owner, class... P>
+struct Trusted {
+    static constexpr char text[] = {'_', StackType<Plain<P>>::trusts..., '\0'};
+    static constexpr bool any = ((StackType<Plain<P>>::trusts != '_') || ...);
+};
+
+template <class... P>
+struct Trusted<void, P...> : Trusted<Object, P...> {
+    static constexpr char text[] = {StackType<Plain<P>>::trusts..., '\0'};
+};
 
 template <class Owner>
 constexpr bool hasRoads = std::is_void_v<Owner> || std::is_base_of_v<Object, Owner>;
 
 /// Whether the stack holds `count` values, of which the first is the object on which a member is
 /// called (or anything, for a static one): `self` is that object, and stays null for a static one.
+/// A `count` of `LuaStack::counted` leaves out the count.
 template <class Owner>
 bool ReadSelf(lua_State* L, int count, Object*& self) {
-    if constexpr (std::is_void_v<Owner>) {
-        return LuaStack::Top(L) == count;
-    } else {
-        self = LuaStack::ReadSelf(L, count, TypeOf<Owner>());
+    if (count != LuaStack::counted && LuaStack::Top(L) != count) return false;
+    if constexpr (!std::is_void_v<Owner>) {
+        self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;
     }
+    return true;
 }
 
 /// The same for a property: its general road ignores any further values, and on both roads a
@@ -45,9 +55,14 @@ struct MethodRoad {
     static constexpr auto General =
         std::is_void_v<Owner> ? LuaStack::CallStatic : LuaStack::CallMethod;
 
+    using Trusts = Trusted<Owner, P...>;
+
     static int Call(lua_State* L) {
+        // The guard of a road that trusts some of its arguments counts them too, for nothing.
+        const int count =
+            Trusts::any && LuaStack::guarded ? LuaStack::counted : first - 1 + int(sizeof...(P));
         Object* self = nullptr;
-        if (!ReadSelf<Owner>(L, first - 1 + int(sizeof...(P)), self)) return General(L);
+        if (!ReadSelf<Owner>(L, count, self)) return General(L);
         return Read(L, self, std::index_sequence_for<P...>());
     }
 
@@ -81,12 +96,14 @@ struct MethodRoad {
         }
         return LuaStack::Raise(L);
     }
+
+    static constexpr DirectRoad road{&Call, Trusts::text, Trusts::any};
 };
 
 template <class Owner, class F, class... P>
 Road MethodRoadOf(ParameterList<P...>) {
     if constexpr (hasRoads<Owner> && (StackType<Plain<P>>::reads && ...)) {
-        return reinterpret_cast<Road>(&MethodRoad<Owner, F, P...>::Call);
+        return &MethodRoad<Owner, F, P...>::road;
     } else {
         return nullptr;
     }
@@ -130,8 +147,13 @@ struct PropertyRoad {
 
     template <bool writable>
     static PropertyRoads Make() {
-        PropertyRoads roads{.get = reinterpret_cast<Road>(&Get)};
-        if constexpr (writable && StackType<T>::reads) roads.set = reinterpret_cast<Road>(&Set);
+        static constexpr DirectRoad getter{&Get, "", false};
+        PropertyRoads roads{.get = &getter};
+        if constexpr (writable && StackType<T>::reads) {
+            // A static one is given nil in the object's place.
+            static constexpr DirectRoad setter{&Set, Trusted<Object, T>::text, false};
+            roads.set = &setter;
+        }
         return roads;
     }
 };

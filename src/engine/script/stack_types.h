@@ -8,7 +8,10 @@ namespace Engine::Detail {
 /// A type without a reader sends its member down the general road. Its results cross as a `Value`.
 ///
 /// A reader has a `Slot` that holds what it read for the length of the call, `Read`, which gives
-/// false for what it cannot take as plainly as the general road would, and `Pass`.
+/// false for what it cannot take as plainly as the general road would, and `Pass`. What it
+/// `trusts` (see `DirectRoad`) it reads without asking its Lua type when the road has a guard,
+/// which asked: a script that calls the road past its guard gets a wrong value read as some value
+/// of the right type.
 template <class T>
 struct StackType {
     static constexpr bool reads = false;
@@ -22,12 +25,14 @@ struct StackType {
 template <class T>
 struct Slotted {
     static constexpr bool reads = true;
+    static constexpr char trusts = '_';
     using Slot = T;
     static T& Pass(Slot& slot) { return slot; }
 };
 
 template <>
 struct StackType<bool> : Slotted<bool> {
+    static constexpr char trusts = 'b';
     static bool Read(lua_State* L, int index, bool& flag) {
         return LuaStack::ReadBoolean(L, index, flag);
     }
@@ -38,6 +43,7 @@ struct StackType<bool> : Slotted<bool> {
 template <class T>
 requires std::is_arithmetic_v<T>
 struct StackType<T> : Slotted<T> {
+    static constexpr char trusts = 'n';
     static bool Read(lua_State* L, int index, T& slot) {
         double number = 0;
         if (!LuaStack::ReadNumber(L, index, number)) return false;
@@ -65,6 +71,7 @@ struct StackType<T> : Slotted<T> {
 
 template <>
 struct StackType<std::string_view> : Slotted<std::string_view> {
+    static constexpr char trusts = 's';
     static bool Read(lua_State* L, int index, std::string_view& text) {
         return LuaStack::ReadText(L, index, text);
     }
@@ -73,6 +80,7 @@ struct StackType<std::string_view> : Slotted<std::string_view> {
 
 template <>
 struct StackType<std::string> : Slotted<std::string> {
+    static constexpr char trusts = 's';
     static bool Read(lua_State* L, int index, std::string& slot) {
         std::string_view text;
         if (!LuaStack::ReadText(L, index, text)) return false;
@@ -119,6 +127,7 @@ struct StackType<T> : Slotted<T> {
 template <std::derived_from<Object> T>
 struct StackType<T> {
     static constexpr bool reads = true;
+    static constexpr char trusts = '_';
     using Slot = T*;
     static bool Read(lua_State* L, int index, T*& slot) {
         slot = static_cast<T*>(LuaStack::ReadObject(L, index, TypeOf<T>()));
@@ -131,6 +140,7 @@ struct StackType<T> {
 template <std::derived_from<Object> T>
 struct StackType<T*> {
     static constexpr bool reads = true;
+    static constexpr char trusts = '_';
     using Slot = std::remove_const_t<T>*;
     static bool Read(lua_State* L, int index, Slot& slot) {
         if (LuaStack::IsNil(L, index)) return slot = nullptr, true;

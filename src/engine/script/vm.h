@@ -35,6 +35,7 @@ struct Vm final : Counted {
     int boxMetatable = LUA_NOREF;
     int newInteger = LUA_NOREF;
     int isInteger = LUA_NOREF;
+    int guard = LUA_NOREF;  ///< Sets a guard in front of a direct road.
     std::unordered_map<const Type*, Class> classes;
 
     /// Holds, weakly, the Lua values of objects that end with their last reference.

@@ -65,16 +65,23 @@ void DeclareGadgets(Declarations& types) {
         .Static("Fail", [] { throw std::out_of_range("jammed"); });
 }
 
-class BindingTest : public Testing::EngineTest {
+// Each case runs with the JIT, where the members' roads stand behind guards, and without it, where
+// each road makes its own checks.
+class BindingTest : public Testing::EngineTest, public testing::WithParamInterface<bool> {
 protected:
     BindingTest() : EngineTest({DeclareGadgets}) {
+        interpreted = GetParam();
         gadget = Lua<Ref<Gadget>>("Gadget = Toys.Gadget; g = Gadget.New(); return g");
     }
 
     Ref<Gadget> gadget;
 };
 
-TEST_F(BindingTest, FollowsTheConventions) {
+INSTANTIATE_TEST_SUITE_P(, BindingTest, testing::Bool(), [](const auto& jit) {
+    return jit.param ? "WithoutTheJit" : "WithTheJit";
+});
+
+TEST_P(BindingTest, FollowsTheConventions) {
     for (const char* claim : {
              "g:Twice(4) == 8 and Gadget.Twice(g, 4) == 8 and Gizmo.New():Twice(1) == 2",
              "Gadget.MAKER == 'us' and Gadget.Mood.Cross == 4 and g:GetType() == Gadget",
@@ -93,7 +100,7 @@ TEST_F(BindingTest, FollowsTheConventions) {
     }
 }
 
-TEST_F(BindingTest, ValuesReachTheHostAndComeBack) {
+TEST_P(BindingTest, ValuesReachTheHostAndComeBack) {
     Lua(R"(
         g.place, g.mood, g.id = Engine.Vector2.New(1, 2), Gadget.Mood.Cross, 9007199254740993LL
         g.notes = {{text = "fine"}}
@@ -106,7 +113,7 @@ TEST_F(BindingTest, ValuesReachTheHostAndComeBack) {
 }
 
 // A member's direct road takes only plain values; the rest it hands to the general road.
-TEST_F(BindingTest, EveryValueThatAMemberTakesReachesIt) {
+TEST_P(BindingTest, EveryValueThatAMemberTakesReachesIt) {
     for (const char* claim : {
              "g:Twice(4, nil) == 8 and Gizmo.New():Twice(3) == 6 and g:Twice(2.9) == 4",
              "(function() g.size = 2.5; return g.size == 2.5 end)()",
@@ -123,10 +130,12 @@ TEST_F(BindingTest, EveryValueThatAMemberTakesReachesIt) {
     }
 }
 
-TEST_F(BindingTest, MistakesNameTheClassAndMember) {
+TEST_P(BindingTest, MistakesNameTheClassAndMember) {
     Lua("dead = Gadget.New(); list = dead.notes; Engine.Object.DestroyImmediate(dead)");
     for (const auto& [source, message] : {
              std::pair{"g:Twice('x')", "#1: number expected, got string (in Toys.Gadget.Twice)"},
+             {"g:Twice('2')", "#1: number expected, got string (in Toys.Gadget.Twice)"},
+             {"g.size = '2'", "number expected, got string (in Toys.Gadget.size)"},
              {"g:Twice()", "got nil (in Toys.Gadget.Twice)"},
              {"g:Twice(0/0)", "(in Toys.Gadget.Twice)"},
              {"g:Twice(2^31)", "got 2147483648 (in Toys.Gadget.Twice)"},
@@ -135,6 +144,7 @@ TEST_F(BindingTest, MistakesNameTheClassAndMember) {
              {"g.Twice(io.stdout, 1)", "got userdata (in Toys.Gadget.Twice)"},
              {"local p = newproxy(); debug.setmetatable(p, debug.getmetatable(g)); return p.size",
               "got userdata (in Toys.Gadget.size)"},
+             {"debug.setmetatable(g, nil)", "a host value keeps its metatable"},
              {"g.Twice(Engine.SceneObject.New(), 1)", "got Engine.SceneObject"},
              {"dead:Twice(1)", "got destroyed object (in Toys.Gadget.Twice)"},
              {"g.size = 0/0", "finite number expected"},
@@ -158,7 +168,35 @@ TEST_F(BindingTest, MistakesNameTheClassAndMember) {
     }
 }
 
-TEST_F(BindingTest, FieldsAreLiveViews) {
+// A road trusts its guard with the Lua types of its arguments. A script that goes past the guard,
+// through the debug library, gets a value of the type that the road trusts, or the general road's
+// error; the object is still checked, and nothing faults.
+TEST_P(BindingTest, ARoadReachedPastItsGuardReadsAnyValueAsItsOwnType) {
+    if (interpreted) {
+        EXPECT_EQ(Lua<std::string>("return debug.getinfo(Gadget.Twice).what"), "C");
+        return;
+    }
+    Lua(R"(
+        local function upvalue(f, wanted)
+            for i = 1, 8 do
+                local name, value = debug.getupvalue(f, i)
+                if name == wanted then return value end
+            end
+        end
+        twice = upvalue(Gadget.Twice, "road")
+        setSize = upvalue(upvalue(debug.getmetatable(g).__newindex, "setters").size, "road"))");
+    EXPECT_TRUE(Lua<bool>("return twice(g, '21') == 42 and twice(g, {}) == 0 and twice(g) == 0"));
+    EXPECT_TRUE(Lua<bool>("setSize(g, {}); return g.size == 0"));
+    for (const char* source :
+         {"twice(g, 2^40)", "twice(newproxy(), 1)", "twice(io.stdout, 1)",
+          "local d = Gadget.New(); Engine.Object.DestroyImmediate(d); setSize(d, 1)"}) {
+        EXPECT_THAT(LuaFailure(source), HasSubstr("(in Toys.Gadget.")) << source;
+    }
+    EXPECT_TRUE(
+        Lua<bool>("return debug.setmetatable(newproxy(), {}) and debug.setmetatable(1, nil)"));
+}
+
+TEST_P(BindingTest, FieldsAreLiveViews) {
     Lua("view = Gadget.SCORES; view.b = 2; view.a = 1; view.c = 3; view.c = nil");
     EXPECT_EQ(WriteJson(ToValue(Gadget::scores)), R"({"b":2,"a":1})");
     Lua(R"(
@@ -170,7 +208,7 @@ TEST_F(BindingTest, FieldsAreLiveViews) {
     EXPECT_EQ(gadget->notes[0].text, "y");
 }
 
-TEST_F(BindingTest, ViewsWalkWithPairsAndIpairsAsTablesDo) {
+TEST_P(BindingTest, ViewsWalkWithPairsAndIpairsAsTablesDo) {
     Lua("Gadget.SCORES = {b = 2}; Gadget.SCORES.a = 1; g.notes = {{text = 'x'}, {text = 'y'}}");
     EXPECT_EQ(Lua<std::string>(R"(
         local walked = {}
@@ -186,7 +224,7 @@ TEST_F(BindingTest, ViewsWalkWithPairsAndIpairsAsTablesDo) {
               "b=2 a=1 1x 2y 1x 2y z 1p 2q #2 #0");
 }
 
-TEST_F(BindingTest, CallbacksAndEventsCrossBothWays) {
+TEST_P(BindingTest, CallbacksAndEventsCrossBothWays) {
     Lua(R"(
         sum = 0
         function add(n) sum = sum + n; g.changed:RemoveListener(add) end
@@ -200,7 +238,7 @@ TEST_F(BindingTest, CallbacksAndEventsCrossBothWays) {
     EXPECT_EQ(Lua<int>("return g.filter(5)"), -5);
 }
 
-TEST_F(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
+TEST_P(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
     Lua(R"(
         function innermost() error("deep") end
         function deep(n) if n == 0 then innermost() end return 1 + deep(n - 1) end
@@ -221,7 +259,7 @@ TEST_F(BindingTest, ErrorsKeepTheTracebackOfTheirFirstRaise) {
     EXPECT_THAT(FailureOf([&] { Lua("endless()"); }), HasSubstr("stack overflow"));
 }
 
-TEST_F(BindingTest, AFunctionGoesWithItsReleaseOrItsLastCopy) {
+TEST_P(BindingTest, AFunctionGoesWithItsReleaseOrItsLastCopy) {
     const std::size_t before = State().HandleCount();
     Lua("function f() return 7 end; Gadget.HOOK = f");
     const LuaFunction copy = Gadget::hook;
@@ -233,7 +271,7 @@ TEST_F(BindingTest, AFunctionGoesWithItsReleaseOrItsLastCopy) {
     EXPECT_EQ(State().HandleCount(), before);
 }
 
-TEST_F(BindingTest, LuaKeepsAnObjectAliveOnlyWhileItHoldsIt) {
+TEST_P(BindingTest, LuaKeepsAnObjectAliveOnlyWhileItHoldsIt) {
     const WeakRef<Gadget> watcher = Lua<Ref<Gadget>>("held = Gadget.New(); return held");
     for (const bool held : {true, false}) {
         State().CollectGarbage();
@@ -243,7 +281,7 @@ TEST_F(BindingTest, LuaKeepsAnObjectAliveOnlyWhileItHoldsIt) {
     }
 }
 
-TEST_F(BindingTest, ClosingFromLuaWaitsUntilLuaHasReturned) {
+TEST_P(BindingTest, ClosingFromLuaWaitsUntilLuaHasReturned) {
     const auto kept = Lua<LuaFunction>("return print");
     const Callback<void()> close = [this] { State().Close(); };
     EXPECT_EQ(Lua<int>("(...)(); return g:Twice(21)", close), 42);
