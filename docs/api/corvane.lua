@@ -542,7 +542,7 @@ function Corvane.ResourceManager:IsBundleLoadedOrLoading(abName) end
 ---@return (string)[]
 function Corvane.ResourceManager:GetBundlesKeys() end
 
----@return table<string, Engine.Bundle?>
+---@return table?
 function Corvane.ResourceManager:GetBundles() end
 
 ---@return string
@@ -730,6 +730,19 @@ function Corvane.SoundManager:Play(clip, position) end
 ---@class Corvane.SoundOperation : Engine.Behaviour
 ---@field FUNCTIONS table<integer, function?>
 Corvane.SoundOperation = {}
+-- saved: Corvane.SoundOperation.operationType Corvane.SoundOperationType
+-- saved: Corvane.SoundOperation.path string
+-- saved: Corvane.SoundOperation.fadeInTime number
+-- saved: Corvane.SoundOperation.fadeOutTime number
+-- saved: Corvane.SoundOperation.id integer
+-- saved: Corvane.SoundOperation.language string
+-- saved: Corvane.SoundOperation.effectKey string
+-- saved: Corvane.SoundOperation.type integer
+-- saved: Corvane.SoundOperation.paintId integer
+-- saved: Corvane.SoundOperation.cardId integer
+-- saved: Corvane.SoundOperation.cardIds (integer)[]
+-- saved: Corvane.SoundOperation.types (integer)[]
+-- saved: Corvane.SoundOperation.characterId integer
 
 ---@param soundOperationType Corvane.SoundOperationType
 ---@param function_ function?
@@ -855,6 +868,10 @@ function Corvane.Storlit.Live2DCharacter:AllowLipSync(active) end
 ---@field Model Engine.PuppetModel? read-only
 ---@field RenderController Engine.PuppetRenderController? read-only
 Corvane.Storlit.Live2DController = {}
+-- saved: Corvane.Storlit.Live2DController.controlLook boolean
+-- saved: Corvane.Storlit.Live2DController.controlMouth boolean
+-- saved: Corvane.Storlit.Live2DController.mouthAnimationSpeed number
+-- saved: Corvane.Storlit.Live2DController.mouthAnimationLimit number
 
 ---@param camera Engine.Camera?
 function Corvane.Storlit.Live2DController:SetRenderCamera(camera) end
@@ -1370,6 +1387,9 @@ function Corvane.WebSocketDelegate:StopTcp() end
 
 ---@class DelayDisplay : Engine.Behaviour
 DelayDisplay = {}
+-- saved: DelayDisplay.delayTime number
+-- saved: DelayDisplay.tarGo Engine.SceneObject?
+-- saved: DelayDisplay.duration number
 
 ---@class DontDestroyObj : Engine.Behaviour
 DontDestroyObj = {}
@@ -1637,6 +1657,7 @@ function Engine.Bundle:Unload(unloadAllLoadedObjects) end
 
 ---@class Engine.BundleManifest : Engine.Asset
 Engine.BundleManifest = {}
+-- saved: Engine.BundleManifest.dependencies table<string, (string)[]>
 
 ---@return (string)[]
 function Engine.BundleManifest:GetAllBundles() end
@@ -2118,6 +2139,10 @@ Engine.LogType = {
 ---@field mainTexture Engine.Texture?
 ---@field color Engine.Color
 Engine.Material = {}
+-- saved: Engine.Material.floats table<string, number>
+-- saved: Engine.Material.vectors table<string, Engine.Vector4>
+-- saved: Engine.Material.colors table<string, Engine.Color>
+-- saved: Engine.Material.textures table<string, Engine.Texture?>
 
 ---@param source Engine.Object
 ---@return Engine.Material?
@@ -2550,6 +2575,7 @@ function Engine.SceneFile:Open() end
 ---@field activeInHierarchy boolean read-only
 ---@field transform Engine.Transform read-only
 Engine.SceneObject = {}
+-- saved: Engine.SceneObject.active boolean
 
 ---@param name string?
 ---@return Engine.SceneObject?
@@ -3408,6 +3434,10 @@ HitRayTest = {}
 
 ---@class HotUpdateUI : Engine.Behaviour
 HotUpdateUI = {}
+-- saved: HotUpdateUI.process_bar Engine.Image?
+-- saved: HotUpdateUI.process_point Engine.SceneObject?
+-- saved: HotUpdateUI.hot_text Engine.Text?
+-- saved: HotUpdateUI.per_text Engine.Text?
 
 ---@class KcpManager : Engine.Object
 KcpManager = {}
@@ -3440,6 +3470,15 @@ function KcpManager:GetClient() end
 
 ---@class LeftAndRightInfiniteImageSroll : Engine.Behaviour
 LeftAndRightInfiniteImageSroll = {}
+-- saved: LeftAndRightInfiniteImageSroll.content Engine.RectLayout?
+-- saved: LeftAndRightInfiniteImageSroll.scrollRect Engine.ScrollRect?
+-- saved: LeftAndRightInfiniteImageSroll.imgeSize number
+-- saved: LeftAndRightInfiniteImageSroll.leftLimitXOffset number
+-- saved: LeftAndRightInfiniteImageSroll.imageMoveDuration number
+-- saved: LeftAndRightInfiniteImageSroll.imageMaxSize number
+-- saved: LeftAndRightInfiniteImageSroll.imageMinSize number
+-- saved: LeftAndRightInfiniteImageSroll.ImageShowIndexText string
+-- saved: LeftAndRightInfiniteImageSroll.count integer
 
 ---@class LinkOpener : Engine.Behaviour
 ---@field camera Engine.Camera?
@@ -3454,6 +3493,7 @@ ListGridCell = {}
 ---@class ListGridTableView : Engine.TableView
 ---@field lifeCycle Engine.TableViewCell.LifeCycle
 ListGridTableView = {}
+-- saved: ListGridTableView.alignment integer
 
 ---@param align integer
 function ListGridTableView:SetAlign(align) end
@@ -3618,6 +3658,14 @@ function PeltoSlider:SetLuaCallBack(f) end
 
 ---@class PeltoToggle : Engine.Toggle
 PeltoToggle = {}
+-- saved: PeltoToggle.targetText Engine.Text?
+-- saved: PeltoToggle.targetSprite Engine.Image?
+-- saved: PeltoToggle.textUnSelectColor Engine.Color
+-- saved: PeltoToggle.textSelectedColor Engine.Color
+-- saved: PeltoToggle.imageUnSelectColor Engine.Object?
+-- saved: PeltoToggle.imageSelectColor Engine.Object?
+-- saved: PeltoToggle.trueSeEffect string?
+-- saved: PeltoToggle.falseSeEffect string?
 
 ---@param f function?
 function PeltoToggle:SetLuaCallBack(f) end
@@ -3655,6 +3703,7 @@ function PostProcessController:shakeCamera(shakeLevel, setShakeTime, shakeFps) e
 
 ---@class PreferredText : Engine.Behaviour
 PreferredText = {}
+-- saved: PreferredText.freeText Engine.Text?
 
 ---@class QN.JButton : Engine.Behaviour
 ---@field LOCK_UI_NUM integer
@@ -3803,6 +3852,13 @@ QN.JButton.ButtonState = {
 ---@field LineColor Engine.Color
 ---@field Width number
 RadarMap = {}
+-- saved: RadarMap.m_SideCount integer
+-- saved: RadarMap.m_Split integer
+-- saved: RadarMap.m_Radius number
+-- saved: RadarMap.m_LineColor Engine.Color
+-- saved: RadarMap.m_Width number
+-- saved: RadarMap.m_MinValue number
+-- saved: RadarMap.m_MaxValue number
 
 ---@param values (number)[]
 ---@param useAnmi boolean?
@@ -3827,6 +3883,8 @@ ResolutionRootPanel = {}
 ---@field setShakeTime number
 ---@field shakeFps number
 ShakeCamera = {}
+-- saved: ShakeCamera.isshakeCamera boolean
+-- saved: ShakeCamera.shakeDelta number
 
 ---@param shakeLevel number
 ---@param setShakeTime number
@@ -3836,6 +3894,14 @@ function ShakeCamera:shake(shakeLevel, setShakeTime, shakeFps) end
 
 ---@class SlidingSelect : Engine.Behaviour
 SlidingSelect = {}
+-- saved: SlidingSelect.rect Engine.ScrollRect?
+-- saved: SlidingSelect.center Engine.RectLayout?
+-- saved: SlidingSelect.distance number
+-- saved: SlidingSelect.speed number
+-- saved: SlidingSelect.amount number
+-- saved: SlidingSelect.orginalAmount number
+-- saved: SlidingSelect.choose string
+-- saved: SlidingSelect.mask string
 
 ---@class Storlit.AssignedResources.Runtime.AssignedResource
 ---@field name string
@@ -3882,6 +3948,7 @@ function Storlit.AssignedResources.Runtime.AssignedResources:AddResources(resour
 ---@field myMat Engine.Material?
 ---@field iterations integer
 SuperBlurBGImage = {}
+-- saved: SuperBlurBGImage._TextureFormat integer
 
 function SuperBlurBGImage:RenderTar() end
 
@@ -3893,6 +3960,7 @@ function SuperBlurBGImage:RenderTar() end
 ---@field sprite Engine.Sprite?
 ---@field sizeScale number
 SuperBlurImage = {}
+-- saved: SuperBlurImage._TextureFormat integer
 
 ---@class SuperScrollViewController : Engine.Behaviour
 ---@field mList UIVertical?
@@ -3979,3 +4047,124 @@ function View:OnMessage(message) end
 ---@class WayPoint : Engine.Behaviour
 ---@field tr_connected (Engine.Transform?)[]
 WayPoint = {}
+
+-- AdaptiveResolution : Engine.Behaviour, which scripts cannot name
+-- saved: AdaptiveResolution.headSpacing number
+
+-- BlackFlashFeature : Engine.RendererFeature, which scripts cannot name
+-- saved: BlackFlashFeature.blackmat Engine.Material?
+
+-- BorderTest : Engine.Behaviour, which scripts cannot name
+-- saved: BorderTest.mainCamera Engine.Object?
+-- saved: BorderTest.left_line Engine.Transform?
+-- saved: BorderTest.right_line Engine.Transform?
+-- saved: BorderTest.PD number
+-- saved: BorderTest.alpha number
+
+-- CameraRenderToSprite : Engine.Behaviour, which scripts cannot name
+-- saved: CameraRenderToSprite.myshader Engine.Shader?
+-- saved: CameraRenderToSprite.rendercamera Engine.Camera?
+-- saved: CameraRenderToSprite.rotion number
+-- saved: CameraRenderToSprite.bright number
+-- saved: CameraRenderToSprite.scalebg number
+
+-- CameraToRenderTexture : Engine.Behaviour, which scripts cannot name
+-- saved: CameraToRenderTexture.rendercamera Engine.Camera?
+-- saved: CameraToRenderTexture.rawImage Engine.RawImage?
+-- saved: CameraToRenderTexture.scalesize number
+
+-- Corvane.Scripts.Utility.PeltoButtonClickSe : Engine.Behaviour, which scripts cannot name
+-- saved: Corvane.Scripts.Utility.PeltoButtonClickSe.se string?
+
+-- EffectFinalAlpha : Engine.Behaviour, which scripts cannot name
+-- saved: EffectFinalAlpha.finalAlpha number
+
+-- Engine.LinearLayoutGroup : Engine.LayoutGroup, which scripts cannot name
+-- saved: Engine.LinearLayoutGroup.spacing number
+-- saved: Engine.LinearLayoutGroup.childControlWidth boolean
+-- saved: Engine.LinearLayoutGroup.childControlHeight boolean
+-- saved: Engine.LinearLayoutGroup.childForceExpandWidth boolean
+-- saved: Engine.LinearLayoutGroup.childForceExpandHeight boolean
+
+-- Engine.TimelineAsset : Engine.Asset, which scripts cannot name
+-- saved: Engine.TimelineAsset.tracks (Engine.TimelineTrack)[]
+
+-- Engine.TimelineClip, which scripts cannot name
+-- saved: Engine.TimelineClip.start number
+-- saved: Engine.TimelineClip.animation Engine.AnimationClip?
+
+-- Engine.TimelineTrack, which scripts cannot name
+-- saved: Engine.TimelineTrack.clips (Engine.TimelineClip)[]
+
+-- FaceCamera : Engine.Behaviour, which scripts cannot name
+-- saved: FaceCamera.faceTr Engine.Transform?
+
+-- GameSpeed : Engine.Behaviour, which scripts cannot name
+-- saved: GameSpeed.speed number
+-- saved: GameSpeed.currentSpeed number
+-- saved: GameSpeed.lockSpeed boolean
+
+-- GlassBreakGlobalPms : Engine.Behaviour, which scripts cannot name
+-- saved: GlassBreakGlobalPms.color Engine.Color
+-- saved: GlassBreakGlobalPms.zeroLight number
+
+-- GridList : Engine.Behaviour, which scripts cannot name
+-- saved: GridList.itemWidth integer
+-- saved: GridList.itemHeight integer
+-- saved: GridList.columnCount integer
+-- saved: GridList.rowCount integer
+-- saved: GridList.offsetX integer
+-- saved: GridList.offsetY integer
+-- saved: GridList.paddingX integer
+-- saved: GridList.paddingY integer
+-- saved: GridList.bottom integer
+
+-- KeepPerspectiveSize : Engine.Behaviour, which scripts cannot name
+-- saved: KeepPerspectiveSize.cam Engine.Camera?
+-- saved: KeepPerspectiveSize.scaleSize number
+
+-- LuaSEPlayer : Engine.Behaviour, which scripts cannot name
+-- saved: LuaSEPlayer.descr string
+-- saved: LuaSEPlayer.se_path string
+
+-- RadialBlurFeature : Engine.RendererFeature, which scripts cannot name
+-- saved: RadialBlurFeature.PassName string
+-- saved: RadialBlurFeature.RadialBlurMat Engine.Material?
+-- saved: RadialBlurFeature.downsample integer
+
+-- ResolutionBGWithOffsetFix : ResolutionBGFix, which scripts cannot name
+-- saved: ResolutionBGWithOffsetFix.offset Engine.Vector2
+
+-- ResolutionBGWithWigdetFix : ResolutionBGFix, which scripts cannot name
+-- saved: ResolutionBGWithWigdetFix.side ResolutionBGWithWigdetFix.SideEnum
+-- saved: ResolutionBGWithWigdetFix.offset Engine.Vector2
+
+-- ResolutionFix : Engine.Behaviour, which scripts cannot name
+-- saved: ResolutionFix.fixType ResolutionFix.FixType
+
+-- SubGlassPiece : Engine.Behaviour, which scripts cannot name
+-- saved: SubGlassPiece.innerLight number
+-- saved: SubGlassPiece.glassBreakGlobalPms GlassBreakGlobalPms?
+
+-- SuperBlurSpriteRenderer : Engine.Behaviour, which scripts cannot name
+-- saved: SuperBlurSpriteRenderer.downsample integer
+-- saved: SuperBlurSpriteRenderer.interpolation number
+-- saved: SuperBlurSpriteRenderer.myMat Engine.Material?
+-- saved: SuperBlurSpriteRenderer.iterations integer
+-- saved: SuperBlurSpriteRenderer._TextureFormat integer
+-- saved: SuperBlurSpriteRenderer.sprite Engine.Sprite?
+-- saved: SuperBlurSpriteRenderer.finalsize Engine.Vector2
+
+-- UIcontrol : Engine.Behaviour, which scripts cannot name
+-- saved: UIcontrol.material Engine.Material?
+-- saved: UIcontrol.MainUVspeedX number
+-- saved: UIcontrol.MainUVspeedY number
+-- saved: UIcontrol.mask_U number
+-- saved: UIcontrol.mask_V number
+-- saved: UIcontrol._DistortEnable boolean
+-- saved: UIcontrol.HeatSpeedX number
+-- saved: UIcontrol.HeatSpeedY number
+-- saved: UIcontrol.HeatForce number
+-- saved: UIcontrol.dissolve boolean
+-- saved: UIcontrol.UV_on boolean
+-- saved: UIcontrol.Ramprangge number

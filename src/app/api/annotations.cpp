@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/type.h"
@@ -95,6 +96,26 @@ void WriteEnumeration(std::string& out, const Type& type) {
     out += "}\n";
 }
 
+bool IsSaved(const Engine::Property& property) {
+    return (property.access & Engine::Saved) && !property.isStatic && property.set;
+}
+
+/// A setting that files give and scripts do not see.
+bool SavedOnly(const Engine::Property& property) {
+    return IsSaved(property) && !Visible(property.access);
+}
+
+/// The settings that only files give are comments, for LuaLS offers no member that Lua lacks.
+/// Those of a type that scripts cannot name are all such.
+void WriteSavedOnly(std::string& out, const Type& type) {
+    for (const Engine::Property& property : type.properties) {
+        if (type.hidden ? IsSaved(property) : SavedOnly(property)) {
+            out += fmt::format("-- saved: {}.{} {}\n", type.name, property.name,
+                               TypeName(property.type));
+        }
+    }
+}
+
 void WriteType(std::string& out, const Type& type) {
     if (type.kind == Type::Kind::Enumeration) return WriteEnumeration(out, type);
     out += fmt::format("\n---@class {}", type.name);
@@ -110,6 +131,7 @@ void WriteType(std::string& out, const Type& type) {
         out += '\n';
     }
     out += fmt::format("{} = {{}}\n", type.name);
+    WriteSavedOnly(out, type);
     for (const Engine::Method& method : type.methods) {
         if (Visible(method.access)) WriteMethod(out, type, method);
     }
@@ -141,7 +163,17 @@ std::string WriteAnnotations(const Engine::TypeRegistry& types) {
     for (const Type* type : types.All()) {
         if (!type->hidden) WriteType(out, *type);
     }
-    return out;
+
+    // Types that scripts cannot name may still be saved in files.
+    std::string hidden;
+    for (const Type* type : types.All()) {
+        if (!type->hidden || !std::ranges::any_of(type->properties, IsSaved)) continue;
+        hidden += fmt::format("\n-- {}", type->name);
+        if (type->base && !type->base->name.empty()) hidden += " : " + type->base->name;
+        hidden += ", which scripts cannot name\n";
+        WriteSavedOnly(hidden, *type);
+    }
+    return out + hidden;
 }
 
 }  // namespace App

@@ -96,7 +96,7 @@ void FindDependencies(Folders& folders) {
             const std::string shown =
                 fmt::format("{}/{}/{}", BundleNaming::ContentFolder(), folder.folder, path);
             try {
-                Walk(ParseJson(bytes), bundle, folders);
+                Walk(ParseJson(bytes, JsonMembers::Unique), bundle, folders);
             } catch (const std::exception& error) {
                 throw Error("{}: {}", shown, error.what());
             }

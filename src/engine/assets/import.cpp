@@ -42,7 +42,7 @@ void ApplyMeta(Object& asset, const Archive& archive, const std::string& path) {
     if (!archive.Has(metaPath)) return;
     try {
         for (const auto& [key, settings] :
-             ParseJson(archive.Read(metaPath)).As<Table>().Entries()) {
+             ParseJson(archive.Read(metaPath), JsonMembers::Unique).As<Table>().Entries()) {
             const std::string typeName = key.As<std::string>();
             const Type* type = Types().Find(typeName);
             if (!type) throw Error("there is no type \"{}\"", typeName);
@@ -60,7 +60,24 @@ void ApplyMeta(Object& asset, const Archive& archive, const std::string& path) {
 
 }  // namespace
 
-ImportScope::ImportScope(Bundle& bundle) : bundle(bundle), outer(std::exchange(current, this)) {}
+namespace {
+
+int DepthInside(const ImportScope* outer) {
+    if (outer && outer->Depth() >= ImportScope::maxDepth) {
+        throw Error(
+            "it lies at the end of a chain of more than {} files, each referring to the "
+            "next",
+            ImportScope::maxDepth);
+    }
+    return outer ? outer->Depth() + 1 : 1;
+}
+
+}  // namespace
+
+ImportScope::ImportScope(Bundle& bundle)
+    : bundle(bundle), outer(current), depth(DepthInside(current)) {
+    current = this;
+}
 
 ImportScope::~ImportScope() {
     current = outer;
@@ -83,7 +100,8 @@ std::vector<const Type*> BundleImport::TypesOf(Bundle& bundle, const std::string
         const auto known = bundle.dataTypes.find(path);
         if (known != bundle.dataTypes.end()) return {known->second};
         try {
-            const Type& type = DataTypeOf(ParseJson(bundle.Content().Read(path)));
+            const Type& type =
+                DataTypeOf(ParseJson(bundle.Content().Read(path), JsonMembers::Unique));
             return {bundle.dataTypes[path] = &type};
         } catch (const std::exception& error) {
             throw Error("{}/{}: {}", bundle.Name(), path, error.what());
@@ -103,7 +121,11 @@ Ref<Object> BundleImport::Run(Bundle& bundle, const std::string& path, const Typ
         Ref<Object> asset;
         const Formats::Importer* importer = ImporterFor(path, made);
         if (!importer || !importer->import) {
-            asset = CreateWithSettings(made, ParseJson(file.bytes), typeMember);
+            // Only a file of data names its type; any other file's "type" is a setting.
+            const bool data = Extension(path) == dataExtension;
+            asset = CreateWithSettings(
+                made, ParseJson(file.bytes, JsonMembers::Unique),
+                data ? std::span(typeMember) : std::span<const std::string_view>());
         } else {
             asset = importer->import(file);
             if (!asset) throw Error("it gives nothing");
@@ -153,23 +175,7 @@ Ref<Object> CreateWithSettings(const Type& type, const Value& settings,
 void ApplySettings(Object& object, const Value& settings,
                    std::span<const std::string_view> skipped) {
     if (!settings.Is(Value::Kind::Table)) throw Error("settings must be a JSON object");
-    const Type& type = object.GetType();
-    const Table members = settings.As<Table>();
-    for (const auto& [key, value] : members.Entries()) {
-        if (!key.Is(Value::Kind::Text)) throw Error("settings must be a JSON object");
-        std::string_view setting = key.Text();
-        if (setting.starts_with('$')) {
-            setting.remove_prefix(1);
-            if (!members.Get(Value(std::string(setting))).IsNil() &&
-                std::ranges::find(skipped, setting) == skipped.end()) {
-                throw Error("\"{}\" is set twice, as \"{}\" and \"${}\"", setting, setting,
-                            setting);
-            }
-        } else if (std::ranges::find(skipped, setting) != skipped.end()) {
-            continue;
-        }
-        type.SetSaved(static_cast<void*>(&object), setting, value);
-    }
+    object.GetType().ApplyMembers(static_cast<void*>(&object), settings.As<Table>(), skipped);
 }
 
 std::string SettingMember(std::string_view setting, std::span<const std::string_view> skipped) {

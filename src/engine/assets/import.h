@@ -18,13 +18,18 @@ public:
 };
 
 /// While one exists, references to assets resolve against `bundle` and the other open bundles.
-/// Scopes nest, as imports do when one file needs another.
+/// Scopes nest, as imports do when one file needs another, up to `maxDepth`: a longer chain of
+/// files, each referring to the next, is refused before it can use up the stack.
 class ImportScope final : public ReferenceResolver {
 public:
+    static constexpr int maxDepth = 64;
+
     explicit ImportScope(Bundle& bundle);
     ~ImportScope() override;
 
     Ref<Object> Resolve(const std::string& name, const Type& wanted) override;
+    /// 1 for an import that no other needs.
+    int Depth() const { return depth; }
 
     Bundle& bundle;
 
@@ -32,6 +37,7 @@ private:
     friend Ref<Object> ResolveAssetReference(const std::string&, const Type&);
 
     ImportScope* const outer;
+    const int depth;
 };
 
 /// Resolves a reference to an asset in the file being imported: "@name" in its own bundle,

@@ -10,7 +10,7 @@
 namespace Engine {
 
 Ref<Object> SceneFile::Import(const AssetFile& file) {
-    const Value description = ParseJson(file.bytes);
+    const Value description = ParseJson(file.bytes, JsonMembers::Unique);
     const Value objects = description.Is(Value::Kind::Table) ? description["objects"] : Value();
     if (!objects.Is(Value::Kind::Table)) throw Error("a scene lists its \"objects\"");
     for (const Ref<SceneObject>& root : TreeFile::Build(objects)) root->DestroyImmediate();
@@ -34,7 +34,7 @@ void SceneFile::Open() const {
 }
 
 Ref<Object> ImportTemplate(const AssetFile& file) {
-    Value description = ParseJson(file.bytes);
+    Value description = ParseJson(file.bytes, JsonMembers::Unique);
     if (description.Is(Value::Kind::Table) && description["name"].IsNil()) {
         std::vector<Table::Entry> entries{
             {Value("name"), Value(std::string(Files::StemOf(Files::NameOf(file.path))))}};

@@ -166,15 +166,7 @@ void Detail::ReadRecord(const Value& value, const Type& type, void* record) {
     if (depth > maxDepth) throw Error("{} is nested too deeply", type.name);
 
     if (!value.Is(Kind::Table)) ThrowMismatch(type.name, value);
-    for (const auto& [key, field] : ReadTable(value).Entries()) {
-        const Property* property = type.FindProperty(key.ToString());
-        if (!property) throw Error("{} has no field \"{}\"", type.name, key.ToString());
-        try {
-            if (property->set) property->set(record, field);
-        } catch (const std::exception& error) {
-            ThrowAt(key, error);
-        }
-    }
+    type.ApplyMembers(record, ReadTable(value));
 }
 
 Value Detail::WriteRecord(const Type& type, const void* record) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -15,6 +17,8 @@ constexpr std::size_t maxDepth = 200;
 
 class Builder final : public Json::json_sax_t {
 public:
+    explicit Builder(JsonMembers members) : unique(members == JsonMembers::Unique) {}
+
     Value result;
 
     bool null() override { return Add({}); }
@@ -26,9 +30,15 @@ public:
     bool number_float(double number, const std::string&) override { return Add(Value(number)); }
     bool string(std::string& text) override { return Add(Value(std::move(text))); }
     bool binary(Json::binary_t&) override { return false; }
-    bool key(std::string& name) override { return string(name); }
-    bool start_array(std::size_t) override { return Open(); }
-    bool start_object(std::size_t) override { return Open(); }
+    bool key(std::string& name) override {
+        if (unique && !names.back().insert(name).second) {
+            const std::string place = Place();
+            throw Error("{}{}\"{}\" is given twice", place, place.empty() ? "" : ": ", name);
+        }
+        return string(name);
+    }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool start_object(std::size_t) override { return Open(true); }
     bool end_array() override { return Add(ToValue(Table::List(Close()))); }
 
     bool end_object() override {
@@ -55,18 +65,38 @@ private:
         }
         return true;
     }
-    bool Open() {
+    bool Open(bool object) {
         if (open.size() == maxDepth) throw Error("JSON is nested too deeply");
         open.emplace_back();
+        objects.push_back(object);
+        if (unique) names.emplace_back();
         return true;
     }
     std::vector<Value> Close() {
         std::vector<Value> values = std::move(open.back());
         open.pop_back();
+        objects.pop_back();
+        if (unique) names.pop_back();
         return values;
     }
 
+    /// Where the innermost open object lies, as "components[1].sizeDelta".
+    std::string Place() const {
+        std::string place;
+        for (std::size_t level = 0; level + 1 < open.size(); ++level) {
+            if (objects[level]) {
+                place += (place.empty() ? "" : ".") + open[level].back().Text();
+            } else {
+                place += fmt::format("[{}]", open[level].size());
+            }
+        }
+        return place;
+    }
+
+    const bool unique;
     std::vector<std::vector<Value>> open;
+    std::vector<bool> objects;
+    std::vector<std::unordered_set<std::string>> names;  ///< Of each open object, when unique.
 };
 
 void Write(std::string& out, const Value& value, std::size_t depth);
@@ -116,8 +146,8 @@ void Write(std::string& out, const Value& value, std::size_t depth) {
 
 }  // namespace
 
-Value ParseJson(std::string_view text) {
-    Builder builder;
+Value ParseJson(std::string_view text, JsonMembers members) {
+    Builder builder(members);
     Json::sax_parse(text, &builder);
     return std::move(builder.result);
 }

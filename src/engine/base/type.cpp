@@ -8,6 +8,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
+#include "engine/base/table.h"
 
 namespace Engine {
 namespace {
@@ -124,6 +125,63 @@ void Type::SetSaved(void* self, std::string_view setting, const Value& value) co
         property->set(self, value);
     } catch (const std::exception& error) {
         throw Error("{}.{}: {}", name, setting, error.what());
+    }
+}
+
+void Type::ApplyMembers(void* self, const Table& members,
+                        std::span<const std::string_view> own) const {
+    const bool record = kind == Kind::Record;
+    struct Given {
+        std::string_view setting;
+        const Value* key;
+        const Value* value;
+    };
+    const std::vector<Table::Entry> entries = members.Entries();
+    std::vector<Given> given;
+    given.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        if (!key.Is(Value::Kind::Text)) {
+            if (record) throw Error("{} has no field \"{}\"", name, key.ToString());
+            throw Error("settings must be a JSON object");
+        }
+        std::string_view setting = key.Text();
+        if (setting.starts_with('$')) {
+            setting.remove_prefix(1);
+        } else if (std::ranges::find(own, setting) != own.end()) {
+            continue;
+        }
+        for (const Given& earlier : given) {
+            if (earlier.setting != setting) continue;
+            throw Error("\"{}\" is set twice, as \"{}\" and \"${}\"", setting, setting, setting);
+        }
+        const Property* property = FindProperty(setting);
+        if (record) {
+            if (!property) throw Error("{} has no field \"{}\"", name, key.Text());
+            // What a record reads as, and cannot be given, is left as it is.
+            if (!property->set) continue;
+        } else if (!property || !property->set || !(property->access & Saved)) {
+            throw Error("{} has no setting \"{}\"", name, setting);
+        }
+        given.push_back({setting, &key, &value});
+    }
+    if (given.empty()) return;
+
+    std::vector<const Type*> chain;
+    for (const Type* type = this; type; type = type->base) chain.push_back(type);
+    std::size_t left = given.size();
+    for (auto type = chain.rbegin(); type != chain.rend() && left > 0; ++type) {
+        for (const Property& property : (*type)->properties) {
+            const auto found = std::ranges::find(given, property.name, &Given::setting);
+            // A setting that a derived type declares again is set where that one stands.
+            if (found == given.end() || FindProperty(property.name) != &property) continue;
+            try {
+                property.set(self, *found->value);
+            } catch (const std::exception& error) {
+                if (record) throw Error("[{}]: {}", found->key->Text(), error.what());
+                throw Error("{}.{}: {}", name, property.name, error.what());
+            }
+            --left;
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Table;
+
 /// Who may use a declared member.
 enum Access : unsigned {
     Saved = 1,     ///< Files set it, clones copy it, animations drive it.
@@ -138,6 +140,15 @@ public:
 
     /// Sets one saved setting. Errors name the type and the setting.
     void SetSaved(void* self, std::string_view setting, const Value& value) const;
+    /// Sets what the members of a file's object give: the saved settings of a class, or the
+    /// fields of a record. They are set in the order of the declaration, its bases' first, not in
+    /// the members' order, so that a setting that depends on another (a value within its range)
+    /// reads the same wherever it stands. A member whose name begins with "$" is always the
+    /// setting named by the rest, so that no name is reserved; `own` names the members that are
+    /// the file's own and no settings. A member that names nothing, or a setting given both ways,
+    /// is an error.
+    void ApplyMembers(void* self, const Table& members,
+                      std::span<const std::string_view> own = {}) const;
     /// Copies every saved setting, with references to cloned objects turned to their copies.
     void CopySaved(const void* from, void* to, const CloneMap& clones) const;
 };

@@ -106,10 +106,14 @@ public:
 
     bool IsBundleLoadedOrLoading(const std::string& abName) const;
     std::vector<std::string> GetBundlesKeys() const;
-    const BundleMap& GetBundles() const { return Bundles(); }
+    /// The `bundles` map itself, as a live view that reads what the map holds at each use.
+    Engine::Table GetBundles();
     std::string GetBundleRefCountList() const;
     int GetBundleRefCount() const { return static_cast<int>(bundlerefcount.size()); }
     void OnLowMemory(int) {}
+
+    /// The `bundles` map; throws before `Initialize`.
+    const BundleMap& Loaded() const { return Bundles(); }
 
 private:
     struct Preload;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/base/log.h"
+#include "engine/base/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "host/content/bundle_files.h"
@@ -134,6 +135,15 @@ std::vector<std::string> ResourceManager::GetBundlesKeys() const {
     std::vector<std::string> keys;
     for (const auto& [name, bundle] : Bundles()) keys.push_back(name);
     return keys;
+}
+
+Engine::Table ResourceManager::GetBundles() {
+    static_cast<void>(Bundles());
+    const auto reach = [](void* self) -> BundleMap* {
+        auto& manager = static_cast<ResourceManager&>(*static_cast<Engine::Object*>(self));
+        return manager.bundles ? &*manager.bundles : nullptr;
+    };
+    return Engine::Table(new Engine::Detail::View<BundleMap>(this, reach, true));
 }
 
 std::string ResourceManager::GetBundleRefCountList() const {

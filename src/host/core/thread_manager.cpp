@@ -12,10 +12,14 @@
 namespace Corvane {
 
 void ThreadManager::AddEvent(ThreadEvent ev, Callback callback) {
+    // A parameter may be a scene object, whose name only its own thread may read.
+    Item item{std::move(ev.Key), {}};
+    item.texts.reserve(ev.evParams.size());
+    for (const Engine::Value& parameter : ev.evParams) item.texts.push_back(parameter.ToString());
     Callback replaced;
     const std::lock_guard lock(m_lockObject);
     replaced = std::exchange(func, std::move(callback));
-    events.push_back(std::move(ev));
+    events.push_back(std::move(item));
 }
 
 void ThreadManager::Awake() {
@@ -39,29 +43,24 @@ void ThreadManager::Work() {
         if (running) {
             const std::lock_guard lock(m_lockObject);
             if (!events.empty()) {
-                auto ev = std::make_shared<ThreadEvent>(std::move(events.front()));
+                const Item item = std::move(events.front());
                 events.erase(events.begin());
-                Engine::Guard([&] { Handle(*ev); });
-                // Its parameters may hold Lua functions and tables, which only the main thread
-                // may release.
-                Engine::Frame::Post([ev] { ev->evParams.clear(); });
+                Engine::Guard([&] { Handle(item); });
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
-void ThreadManager::Handle(const ThreadEvent& ev) {
-    if (ev.Key == NotiConst::UPDATE_EXTRACT) {
-        Engine::Log::Warning("Thread evParams: >>{}", ev.evParams.size());
+void ThreadManager::Handle(const Item& item) {
+    if (item.key == NotiConst::UPDATE_EXTRACT) {
+        Engine::Log::Warning("Thread evParams: >>{}", item.texts.size());
         OnSyncEvent({std::string(NotiConst::UPDATE_DOWNLOAD), {}});
-    } else if (ev.Key == NotiConst::UPDATE_DOWNLOAD) {
-        if (ev.evParams.size() < 2) throw Engine::Error("a download wants a URL and a path");
-        const std::string url = ev.evParams[0].ToString();
-        const std::string path = ev.evParams[1].ToString();
+    } else if (item.key == NotiConst::UPDATE_DOWNLOAD) {
+        if (item.texts.size() < 2) throw Engine::Error("a download wants a URL and a path");
         // Requests live on the main thread, which starts and watches them.
         const std::lock_guard lock(pendingLock);
-        pending.emplace_back(url, path);
+        pending.emplace_back(item.texts[0], item.texts[1]);
     }
 }
 

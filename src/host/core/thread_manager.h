@@ -30,10 +30,18 @@ class ThreadManager final : public Manager {
 public:
     using Callback = Engine::Callback<void(NotiData)>;
 
-    /// Queues the item; `func` becomes the callback of every pending item. Any thread.
+    /// Queues the item; `func` becomes the callback of every pending item. The parameters' texts
+    /// are taken here, on the caller's thread, so that the worker reads none of the caller's
+    /// values. Any thread.
     void AddEvent(ThreadEvent ev, Callback func);
 
 private:
+    /// What the worker needs of an item: its kind and its parameters' texts.
+    struct Item {
+        std::string key;
+        std::vector<std::string> texts;
+    };
+
     struct Download {
         Engine::Ref<Engine::WebRequest> request;
         std::string path;
@@ -46,12 +54,12 @@ private:
     void OnDestroy() override;
 
     void Work();
-    void Handle(const ThreadEvent& ev);
+    void Handle(const Item& item);
     /// Tells the callback and the views, on the main thread.
     void OnSyncEvent(NotiData data);
 
     static inline std::mutex m_lockObject;
-    static inline std::vector<ThreadEvent> events;
+    static inline std::vector<Item> events;
     static inline Callback func;
 
     std::atomic<bool> running = false;

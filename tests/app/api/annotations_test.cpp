@@ -45,6 +45,7 @@ TEST(Annotations, WriteEachKindOfMemberAsLuaLSReadsIt) {
                         "---@field lit integer read-only\n"
                         "---@field Model string \"L-1\"\n"
                         "Lamps.Lantern = {}\n"
+                        "-- saved: Lamps.Lantern.hiddenSetting number\n"
                         "\n"
                         "---@param wick integer\n"
                         "---@param name string\n"
@@ -60,7 +61,37 @@ TEST(Annotations, WriteEachKindOfMemberAsLuaLSReadsIt) {
                         "    Amber = 0,\n    Blue = 4,\n}\n"),
               std::string::npos)
         << text;
-    EXPECT_EQ(text.find("hiddenSetting"), std::string::npos) << "a member that Lua cannot see";
+    EXPECT_EQ(text.find("---@field hiddenSetting"), std::string::npos)
+        << "a setting that files give and Lua cannot see is only a comment";
+}
+
+// The content files' settings are those that the reference lists, under their class or as
+// comments, and those of the types that scripts cannot name after everything else.
+TEST(Annotations, ListEverySavedSetting) {
+    App::DeclareEverything();
+    const std::string text = App::WriteAnnotations(Engine::Types());
+    std::size_t count = 0;
+    for (const Engine::Type* type : Engine::Types().All()) {
+        const std::string head = (type->hidden ? "\n-- " : "\n---@class ") + type->name;
+        std::size_t begin = text.find(head + (type->hidden ? ", " : "\n"));
+        if (begin == std::string::npos) begin = text.find(head + " : ");
+        for (const Engine::Property& property : type->properties) {
+            if (!(property.access & Engine::Saved) || property.isStatic || !property.set) continue;
+            ++count;
+            ASSERT_NE(begin, std::string::npos) << type->name;
+            const std::size_t end = text.find("\n\n", begin + 1);
+            const bool seen = (property.access & Engine::Scripted) && !type->hidden;
+            const std::string line = seen ? "\n---@field " + property.name + " "
+                                          : "\n-- saved: " + type->name + "." + property.name + " ";
+            const std::size_t at = text.find(line, begin);
+            EXPECT_TRUE(at != std::string::npos && at < end) << type->name << "." << property.name;
+        }
+    }
+    EXPECT_GT(count, 100u);
+    EXPECT_NE(text.find("-- saved: Corvane.SoundOperation.operationType "), std::string::npos);
+    EXPECT_NE(text.find("\n-- LuaSEPlayer : Engine.Behaviour, which scripts cannot name\n"
+                        "-- saved: LuaSEPlayer.descr string\n"),
+              std::string::npos);
 }
 
 TEST(Annotations, TheWholeReferenceIsLua) {

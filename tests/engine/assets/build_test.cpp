@@ -1,5 +1,6 @@
 #include "content_fixture.h"
 #include "engine/assets/content_builder.h"
+#include "engine/assets/import.h"
 #include "engine/assets/importer.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/naming.h"
@@ -61,6 +62,24 @@ TEST_F(BuildTest, BakersShipFilesInAnotherForm) {
     Put("Common/quiet.shout", "");
     EXPECT_THAT(Testing::FailureOf([&] { BuildContent(Project()); }),
                 HasSubstr("content/Common/quiet.shout: nothing to shout"));
+}
+
+// Each template of a long chain needs the next one made first: the chain is refused before it
+// uses up the stack, and one a little shorter than the limit packs.
+TEST_F(BuildTest, RefusesAChainOfFilesTooLongToFollow) {
+    const auto chain = [&](int length) {
+        for (int i = 0; i < length; ++i) {
+            const std::string next = i + 1 < length ? fmt::format(R"("@t{}")", i + 1) : "null";
+            Put(fmt::format("Chain/t{}.template", i),
+                fmt::format(R"({{"components": [{{"type": "Test.Holder", "asset": {}}}]}})", next));
+        }
+    };
+    chain(ImportScope::maxDepth);
+    EXPECT_NO_THROW(BuildContent(Project()));
+    chain(5000);
+    EXPECT_THAT(Testing::FailureOf([&] { BuildContent(Project()); }),
+                testing::AllOf(HasSubstr("content/Chain: chain.bundle/t0.template: t0:"),
+                               HasSubstr("a chain of more than 64 files")));
 }
 
 TEST_F(BuildTest, ManifestOrdersIndirectDependenciesFirst) {

@@ -135,6 +135,22 @@ TEST_F(BundleTest, ABadFileNamesItselfAndTheSettingAndLeavesNothingBehind) {
          "A: \"count\" is set twice, as \"count\" and \"$count\""},
         {R"({"name": "A", "components": [{"type": "Test.Holder", "$type": 2}]})",
          "A: Test.Holder has no setting \"type\""},
+        // A member given twice, wherever it stands, and a record's member both ways.
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "count": 1, "count": 2}]})",
+         "components[0]: \"count\" is given twice"},
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "$type": 1, "$type": 2}]})",
+         "components[0]: \"$type\" is given twice"},
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "type": "Test.Holder"}]})",
+         "components[0]: \"type\" is given twice"},
+        {R"({"name": "A", "name": "B"})", "\"name\" is given twice"},
+        {R"({"name": "A", "components": [{"type": "Test.Holder",
+             "labels": [{"size": 1}, {"name": "x", "size": 1, "size": 2}]}]})",
+         "components[0].labels[1]: \"size\" is given twice"},
+        {R"({"name": "A", "components": [{"type": "Test.Holder",
+             "labels": [{"name": "x", "$name": "y"}]}]})",
+         "A: Test.Holder.labels: [1]: \"name\" is set twice, as \"name\" and \"$name\""},
+        {R"({"name": "A", "components": [{"type": "Test.Holder", "labels": [{"$colour": 1}]}]})",
+         "Test.Label has no field \"$colour\""},
     };
     Step();
     const std::size_t before = Object::LiveCount();
@@ -152,6 +168,41 @@ TEST_F(BundleTest, ABadFileNamesItselfAndTheSettingAndLeavesNothingBehind) {
     EXPECT_EQ(Object::LiveCount(), before + 1) << "only the bundle of scenes is left";
     EXPECT_TRUE(Scene::Roots().empty());
     EXPECT_TRUE(common->LoadAsset<TextAsset>("words"));
+}
+
+// What a file gives does not depend on where each member stands, in an object, a component or a
+// record of a list, nor on whether a member is written with its "$".
+TEST_F(BundleTest, SettingsReadTheSameInAnyOrderAndWithTheirEscape) {
+    const char* const files[] = {
+        R"({"components": [{"type": "Test.Dial", "Value": 5, "High": 10, "Low": 2},
+                           {"type": "Test.Holder", "labels": [{"size": 3, "$name": "a"}]}]})",
+        R"({"components": [{"type": "Test.Dial", "Low": 2, "High": 10, "Value": 5},
+                           {"type": "Test.Holder", "labels": [{"name": "a", "size": 3}]}]})",
+        R"({"components": [{"$Value": 5, "type": "Test.Dial", "$Low": 2, "High": 10},
+                           {"labels": [{"$size": 3, "name": "a"}], "type": "Test.Holder"}]})",
+    };
+    for (const char* file : files) {
+        const Ref<Bundle> bundle = Bundle::FromBytes(BuildZip({{"dial.template", file}}), "d");
+        const Ref<SceneObject> dial = bundle->LoadAsset<SceneObject>("dial");
+        ASSERT_TRUE(dial) << file;
+        EXPECT_EQ(dial->GetComponent<Testing::Dial>()->value, 5) << file;
+        EXPECT_EQ(dial->GetComponent<Testing::Dial>()->low, 2) << file;
+        const auto& labels = dial->GetComponent<Testing::Holder>()->labels;
+        ASSERT_EQ(labels.size(), 1u) << file;
+        EXPECT_EQ(labels[0].name, "a") << file;
+        EXPECT_EQ(labels[0].size, 3) << file;
+        bundle->Unload(true);
+    }
+}
+
+// A ".meta" gives each type once.
+TEST_F(BundleTest, AMetaFileNamesEachTypeOnce) {
+    const Ref<Bundle> meta = Bundle::FromBytes(
+        BuildZip({{"words.txt", "hello"},
+                  {"words.txt.meta", R"({"Engine.TextAsset": {}, "Engine.TextAsset": {}})"}}),
+        "meta.bundle");
+    EXPECT_THAT(FailureOf([&] { meta->LoadAsset<TextAsset>("words"); }),
+                HasSubstr("words.txt.meta: \"Engine.TextAsset\" is given twice"));
 }
 
 TEST_F(BundleTest, UnloadingKeepsOrDestroysWhatWasLoaded) {

@@ -17,7 +17,13 @@ void DeclareFixtures(Declarations& types) {
         .Field<&Holder::asset>("asset", Saved | Scripted)
         .Field<&Holder::other>("other", Saved | Scripted)
         .Field<&Holder::buddy>("buddy", Saved)
-        .Field<&Holder::count>("count", Saved | Scripted);
+        .Field<&Holder::count>("count", Saved | Scripted)
+        .Field<&Holder::labels>("labels", Saved);
+    types.Record<Label>("Test.Label").Field<&Label::name>("name").Field<&Label::size>("size");
+    types.Class<Dial, Behaviour>("Test.Dial")
+        .Property<&Dial::Low, &Dial::SetLow>("Low", Saved)
+        .Property<&Dial::High, &Dial::SetHigh>("High", Saved)
+        .Property<&Dial::Value, &Dial::SetValue>("Value", Saved);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/behaviour.h"
@@ -13,11 +15,31 @@ struct Palette final : Engine::Asset {
     std::vector<Engine::Ref<Engine::TextAsset>> notes;
 };
 
+/// A record whose field shares its name with one of a file's own members.
+struct Label {
+    std::string name;
+    int size = 0;
+};
+
 struct Holder final : Engine::Behaviour {
     Engine::Ref<Engine::Object> asset;
     Engine::Ref<Holder> other;
     Engine::Ref<Engine::SceneObject> buddy;
     int count = 0;
+    std::vector<Label> labels;
+};
+
+/// A value kept within its range, as the controls keep theirs: setting it before its range would
+/// lose it, were settings applied in the file's order.
+struct Dial final : Engine::Behaviour {
+    float low = 0, high = 1, value = 0;
+
+    float Low() const { return low; }
+    float High() const { return high; }
+    float Value() const { return value; }
+    void SetLow(float to) { low = to, value = std::max(value, low); }
+    void SetHigh(float to) { high = to, value = std::min(value, high); }
+    void SetValue(float to) { value = std::clamp(to, low, high); }
 };
 
 /// A small project of two content folders, built for real: "Common" has a text and a data asset,

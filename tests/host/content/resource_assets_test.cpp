@@ -20,7 +20,7 @@ TEST_F(ResourceAssetsTest, ALiveAssetComesFromTheCacheWithoutItsBundle) {
     EXPECT_EQ(ResourceManager::currentLoadingAsset, "words");
 
     // Unloaded without its assets, the bundle is no longer needed for a cached one.
-    rm.GetBundles().find("common.bundle")->second->Unload(false);
+    rm.Loaded().find("common.bundle")->second->Unload(false);
     ResourceManager::currentLoadingAbName = "untouched";
     EXPECT_EQ(rm.LoadAsset<Engine::TextAsset>("COMMON", "words"), words)
         << "one entry for any case";

@@ -129,7 +129,7 @@ TEST_F(ResourcePreloadTest, ALoadSharesTheRequestOfAnAsyncPreload) {
     ASSERT_EQ(Resources().preloadingRequests.size(), 1u);
     const auto shared = Resources().preloadingRequests.begin()->second;
     EXPECT_EQ(Lua<std::string>("return rm:LoadAssetBundleAsync('lone').name"), "lone.bundle");
-    EXPECT_EQ(Resources().GetBundles().find("lone.bundle")->second, shared->Result());
+    EXPECT_EQ(Resources().Loaded().find("lone.bundle")->second, shared->Result());
 
     // Unloaded before the preload takes the request up again: it must not record the closed one.
     Lua("rm:UnloadSelectedTar('lone', false)");

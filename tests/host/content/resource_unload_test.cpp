@@ -94,11 +94,31 @@ TEST_F(ResourceUnloadTest, AnswersQueries) {
     EXPECT_EQ(Lua<int>("return rm:GetBundleRefCount()"), 0);
     EXPECT_TRUE(Lua<bool>("return rm:IsBundleLoadedOrLoading('menu.bundle')"));
     EXPECT_FALSE(Lua<bool>("return rm:IsBundleLoadedOrLoading('menu')")) << "used unchanged";
-    EXPECT_EQ(Lua<std::string>("return rm:GetBundles()['common.bundle'].name"), "common.bundle");
     Lua("rm:OnLowMemory(3)");
     EXPECT_THAT(LuaFailure("rm:UnloadSelectedList({menu = 1}, {}, 'no')"),
                 HasSubstr("UnloadSelectedList"));
     EXPECT_EQ(Keys(), "common.bundle menu.bundle");
+}
+
+// What Lua holds reads the map at each use: an unload takes the bundle out of a view taken
+// before it, and a name recorded without a bundle is among the names.
+TEST_F(ResourceUnloadTest, TheBundlesMapIsTheManagersOwn) {
+    Lua("rm:LoadAssetBundle('menu') rm:LoadAssetBundle('nowhere') bundles = rm:GetBundles()");
+    EXPECT_EQ(TakeErrors("null"), 2) << "the failed load";
+    const char* const names =
+        "local names = {} for name, bundle in pairs(bundles) do"
+        " names[#names + 1] = name .. '=' .. (bundle and bundle.name or 'nil') end"
+        " return #bundles .. ' ' .. table.concat(names, ' ')";
+    EXPECT_EQ(Lua<std::string>(names),
+              "3 common.bundle=common.bundle menu.bundle=menu.bundle nowhere.bundle=nil");
+    EXPECT_EQ(Lua<std::string>("return bundles['menu.bundle'].name"), "menu.bundle");
+
+    Lua("rm:UnloadSelectedTar('menu', true)");
+    EXPECT_TRUE(Lua<bool>("return bundles['menu.bundle'] == nil"));
+    EXPECT_EQ(Lua<std::string>(names), "2 common.bundle=common.bundle nowhere.bundle=nil");
+    Lua("rm:UnloadUnSelectedList({}, false)");
+    EXPECT_TRUE(Lua<bool>("return #rm:GetBundles() == 0 and #bundles == 0"));
+    EXPECT_EQ(TakeErrors("UnloadSelectedTar ab null nowhere.bundle"), 1);
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(ThreadManagerTest, LuaValuesAmongTheParametersAreReleasedOnTheMainThread)
     EXPECT_EQ(Logged("Thread evParams: >>3"), 100);
 }
 
+// A scene object among the parameters counts by its text as it is queued; the main thread then
+// renames and destroys it while the worker handles the item, which the thread sanitizer would
+// see if the worker read the object.
+TEST_F(ThreadManagerTest, ParametersAreTheirTextsAsTheItemIsQueued) {
+    Lua("for i = 1, 50 do"
+        " local target = Engine.SceneObject.New('Target' .. i)"
+        " local ev = ThreadEvent.New() ev.Key = 'UpdateDownload' ev.evParams = {target, target}"
+        " threads:AddEvent(ev, first)"
+        " target.name = 'Renamed' Engine.Object.DestroyImmediate(target) end");
+    ASSERT_TRUE(StepUntil(
+        [&] { return Logged("(Engine.SceneObject) is no http or https address") == 50; }));
+    EXPECT_EQ(TakeErrors("Target50 (Engine.SceneObject) is no http or https address"), 1);
+    EXPECT_EQ(TakeErrors("is no http or https address"), 49);
+    EXPECT_EQ(Logged("Renamed"), 0);
+}
+
 TEST_F(ThreadManagerTest, DownloadsReportTheirSpeedAndPathAndFailuresLeaveWhatWasThere) {
     Testing::ChildProcess server(
         {"/usr/bin/python3", TEST_FOLDER "/../../engine/transport/http_server.py", "60"});

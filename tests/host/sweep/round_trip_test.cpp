@@ -1,7 +1,7 @@
 // Every saved setting of every declared type, set to a value other than its default, written to a
-// template or a file of settings as a content author writes them, packed by the pack tool, loaded
-// and compared, and cloned and compared: a setting that the file format drops, renames or refuses
-// shows here.
+// template or a file of settings as a content author writes them, in the declaration's order and
+// in reverse, packed by the pack tool, loaded and compared, and cloned and compared: a setting that
+// the file format drops, renames, refuses or reads by its place shows here.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +55,27 @@ std::vector<const Property*> SavedOf(const Type& type) {
         }
     }
     return saved;
+}
+
+/// The same value with the members of every object in reverse order, at any depth: what a file
+/// holds must not depend on where a setting stands.
+Value Reversed(const Value& value) {
+    if (!value.Is(Value::Kind::Table)) return value;
+    const Table table = value.As<Table>();
+    if (table.GetForm() == Table::Form::List) {
+        std::vector<Value> items;
+        for (const Value& item : table.Items()) items.push_back(Reversed(item));
+        return ToValue(Table::List(std::move(items)));
+    }
+    std::vector<Table::Entry> entries;
+    for (const auto& [key, item] : table.Entries()) entries.emplace_back(key, Reversed(item));
+    std::ranges::reverse(entries);
+    return ToValue(Table::Map(std::move(entries)));
+}
+
+/// The name of the copy of asset `asset` whose members are reversed.
+std::string ReversedName(const std::string& asset) {
+    return asset + "r";
 }
 
 bool OwnsSettings(const Type& type) {
@@ -402,9 +423,13 @@ TEST_F(RoundTripTest, EverySavedSettingOfEveryTypeSurvivesAFileThePackToolAndALo
             const Ref<Component> component =
                 transform ? Ref<Component>(&root->GetTransform()) : root->AddComponent(*type);
             auto expected = Change(*component, *root, unchanged);
-            project.Write("content/" + std::string(sweptBundle) + "/" + asset + ".template",
-                          WriteJson(Template(*root, *component)));
-            swept.push_back({type, asset, std::move(expected)});
+            const Value described = Template(*root, *component);
+            const std::string folder = "content/" + std::string(sweptBundle) + "/";
+            project.Write(folder + asset + ".template", WriteJson(described));
+            project.Write(folder + ReversedName(asset) + ".template",
+                          WriteJson(Reversed(described)));
+            swept.push_back({type, asset, expected});
+            swept.push_back({type, ReversedName(asset), std::move(expected)});
             continue;
         }
         if (!type->IsA(TypeOf<Asset>())) continue;
@@ -435,25 +460,29 @@ TEST_F(RoundTripTest, EverySavedSettingOfEveryTypeSurvivesAFileThePackToolAndALo
         const Ref<Object> object = type->Create();
         const Ref<SceneObject> none = SceneObject::CreateDormant("None");
         auto expected = Change(*object, *none, unchanged);
-        // An asset is named after its file, whatever its settings say.
-        static_cast<Asset&>(*object).name = asset;
-        expected["name"] = Show(Value(asset));
-        std::vector<Table::Entry> own;
-        if (extension == ".asset") own.emplace_back(Value("type"), Value(type->name));
         const std::string_view typeMember[] = {"type"};
-        const Value settings =
-            Entry(std::move(own), *object,
-                  extension == ".asset" ? std::span<const std::string_view>(typeMember)
-                                        : std::span<const std::string_view>());
-        const std::string path = "content/" + std::string(sweptBundle) + "/" + asset + extension;
-        if (imported) {
-            project.Write(path, Files::Read(source));
-            project.Write(path + ".meta",
-                          WriteJson(ToValue(Table::Map({{Value(type->name), settings}}))));
-        } else {
-            project.Write(path, WriteJson(settings));
+        for (const bool reversed : {false, true}) {
+            // An asset is named after its file, whatever its settings say.
+            const std::string name = reversed ? ReversedName(asset) : asset;
+            static_cast<Asset&>(*object).name = name;
+            std::vector<Table::Entry> own;
+            if (extension == ".asset") own.emplace_back(Value("type"), Value(type->name));
+            const Value settings =
+                Entry(std::move(own), *object,
+                      extension == ".asset" ? std::span<const std::string_view>(typeMember)
+                                            : std::span<const std::string_view>());
+            const std::string path = "content/" + std::string(sweptBundle) + "/" + name + extension;
+            const Value written = reversed ? Reversed(settings) : settings;
+            if (imported) {
+                project.Write(path, Files::Read(source));
+                project.Write(path + ".meta",
+                              WriteJson(ToValue(Table::Map({{Value(type->name), written}}))));
+            } else {
+                project.Write(path, WriteJson(written));
+            }
+            expected["name"] = Show(Value(name));
+            swept.push_back({type, name, expected});
         }
-        swept.push_back({type, asset, std::move(expected)});
     }
     // Settings that the sweep cannot give another value, and why; any other shows as a failure,
     // so that a new setting is swept or said to be left out.
@@ -514,6 +543,24 @@ TEST_F(RoundTripTest, EverySavedSettingOfEveryTypeSurvivesAFileThePackToolAndALo
     }
     std::fprintf(stderr, "%zu types, %zu settings compared\n", swept.size(), settings);
     Step();
+}
+
+// Only a file of data names its type: in every other file of settings, "type" is a setting like
+// any other, so a type that has none refuses it, as it refuses a member given twice.
+TEST_F(RoundTripTest, OnlyAFileOfDataHasAMemberOfItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bad.mat", "Engine.Material has no setting \"type\""},
+        {"bad.anim", "Engine.AnimationClip has no setting \"type\""},
+        {"bad.controller", "Engine.AnimatorController has no setting \"type\""},
+    };
+    for (const auto& [path, message] : cases) {
+        const Ref<Bundle> bad =
+            Bundle::FromBytes(BuildZip({{path, R"({"type": "x"})"}}), "bad.bundle");
+        EXPECT_THAT(Testing::FailureOf([&] { bad->LoadAllAssets(TypeOf<Object>()); }),
+                    testing::AllOf(testing::HasSubstr(std::string("bad.bundle/") + path),
+                                   testing::HasSubstr(message)));
+        bad->Unload(true);
+    }
 }
 
 }  // namespace
