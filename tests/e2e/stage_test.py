@@ -1,5 +1,5 @@
 """Three chapters in the real player on the sample's actors, the puppet Mia, the skeleton Pip and
-the picture Ren, over a plain room: changes overtaken by quicker ones of the same property, where
+the picture Ren, in the novel test's room: changes overtaken by quicker ones of the same property, where
 the last command's value must hold on screen; tints whose every channel differs, each channel seen
 on screen; and a background too big to draw, which must not blank the others. The game screen
 shows Ren's portrait from the bundle that the chapters load it from, and it must live through
@@ -28,9 +28,10 @@ MOVED = {"Mia": (0.2, 0.35), "Pip": (0.5, 0.5), "Ren": (0.8, 0.35)}
 # The tints of the chapter "tints", in order, as channels from 0 to 1.
 TINTS = [(1, 128 / 255, 64 / 255, 1), (64 / 255, 128 / 255, 1, 1),
          (192 / 255, 1, 96 / 255, 128 / 255)]
-# The pauses of the chapters, in order, each with the time that the chapter takes to reach it.
-PAUSES = [("hidden", 5), ("drawn", 1.5), ("tinted", 5), ("turned", 4.5), ("moved", 5),
-          ("plain", 3), ("tint-1", 1.5), ("tint-2", 1.5), ("tint-3", 1.5), ("failing", 4)]
+# The pauses of the chapters, in order, each with a time from the tap before it that the chapter
+# takes to reach it and a second more, or more where a chapter starts and loads its actors.
+PAUSES = [("hidden", 6), ("drawn", 1.5), ("tinted", 5), ("turned", 4.5), ("moved", 5),
+          ("plain", 4.5), ("tint-1", 1.5), ("tint-2", 1.5), ("tint-3", 1.5), ("failing", 5)]
 
 
 def near(colour, wanted, slack=8):
