@@ -42,6 +42,16 @@ void NoteOrigin(const Object& asset, Bundle::Origin origin) {
     origins[&asset] = {&const_cast<Object&>(asset), std::move(origin)};
 }
 
+/// How many imports are running, one inside another: an asset that one loads is its reference,
+/// not a holder's.
+struct Imports {
+    int depth = 0;
+};
+
+int& ImportDepth() {
+    return Global<Imports>().depth;
+}
+
 bool IsAssetFile(std::string_view path) {
     return !Files::NameOf(path).starts_with('.') && Files::ExtensionOf(path) != ".meta";
 }
@@ -140,7 +150,31 @@ std::optional<std::pair<std::string, const Type*>> Bundle::Choose(std::string_vi
 
 Ref<Object> Bundle::LoadAsset(std::string_view assetName, const Type& type) {
     const auto chosen = Choose(assetName, type);
-    return chosen ? Load(chosen->first, *chosen->second) : nullptr;
+    if (!chosen) return nullptr;
+    Ref<Object> asset = Load(chosen->first, *chosen->second);
+    Hold(asset);
+    return asset;
+}
+
+void Bundle::Hold(const Ref<Object>& asset) {
+    if (ImportDepth() > 0 || !asset) return;
+    for (Loaded& each : loaded) {
+        if (each.asset == asset) ++each.holds;
+    }
+}
+
+Bundle::Loaded* Bundle::EntryOf(const Object& asset) {
+    for (const auto& [bundleName, bundle] : Open()) {
+        if (!bundle) continue;
+        for (Loaded& each : bundle->loaded) {
+            if (each.asset.Get() == &asset) return &each;
+        }
+    }
+    return nullptr;
+}
+
+void Bundle::HoldAsset(const Object& asset) {
+    if (Loaded* entry = EntryOf(asset)) ++entry->holds;
 }
 
 std::vector<Ref<Object>> Bundle::LoadAllAssets(const Type& type) {
@@ -149,6 +183,7 @@ std::vector<Ref<Object>> Bundle::LoadAllAssets(const Type& type) {
         for (const Type* made : BundleImport::TypesOf(*this, path)) {
             if (!made->IsA(type)) continue;
             assets.push_back(Load(path, *made));
+            Hold(assets.back());
             break;
         }
     }
@@ -167,18 +202,22 @@ Ref<Object> Bundle::Load(const std::string& path, const Type& made) {
     }
     found->importing = true;
     Ref<Object> asset;
+    ++ImportDepth();
     try {
         asset = BundleImport::Run(*this, path, made);
     } catch (...) {
+        --ImportDepth();
         std::erase_if(loaded,
                       [&](const Loaded& each) { return each.importing && each.path == path; });
         throw;
     }
+    --ImportDepth();
     // The import may have loaded other assets, which moves the entries.
     const auto entry = std::ranges::find_if(
         loaded, [&](const Loaded& each) { return each.path == path && each.type == &made; });
     entry->importing = false;
     entry->asset = asset;
+    entry->holds = 0;
     NoteOrigin(*asset, {name, std::string(Files::StemOf(Files::NameOf(path)))});
     return asset;
 }
@@ -204,6 +243,7 @@ void Bundle::UnloadUnusedAssets() {
             for (Loaded& each : bundle->loaded) {
                 if (!each.asset || each.asset->ReferenceCount() != 1) continue;
                 each.asset = nullptr;
+                each.holds = 0;
                 changed = true;
             }
         }
@@ -216,6 +256,10 @@ void Bundle::ReleaseAsset(Object& asset) {
     }
     if (dynamic_cast<Component*>(&asset)) {
         throw Error("{} is a component: destroy it instead", asset.ToString());
+    }
+    if (Loaded* entry = EntryOf(asset); entry && entry->holds > 1) {
+        --entry->holds;
+        return;
     }
     asset.DestroyImmediate();
 }

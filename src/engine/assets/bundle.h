@@ -13,8 +13,10 @@ namespace Engine {
 /// extension, wherever the file lies in the archive.
 ///
 /// Assets are made from their files on first load and kept by the bundle, so that loading one again
-/// gives the same object, until it is released or the bundle unloaded. The bundle itself ends with
-/// its last reference, which closes it like `Unload(false)`. Main thread only.
+/// gives the same object, until it is released or the bundle unloaded. Each load from outside the
+/// bundle's own imports is a hold of the asset, and a release lets go of one: the last holder's
+/// release destroys it, so that one holder's release leaves it to the others. The bundle itself
+/// ends with its last reference, which closes it like `Unload(false)`. Main thread only.
 class Bundle final : public Object {
 public:
     /// The file inside a bundle that names it, so that a renamed copy keeps its name.
@@ -55,10 +57,14 @@ public:
 
     /// Lets go of the assets that nothing but their bundle holds, in every open bundle.
     static void UnloadUnusedAssets();
-    /// Destroys an asset now, wherever it came from; its bundle makes a new one if it is loaded
-    /// again. Throws for an object of the scene or a component, which are destroyed, not
-    /// released; a template's dormant root is an asset.
+    /// Lets go of one hold of an asset that an open bundle made, and destroys it now when that was
+    /// the last one or when no open bundle keeps it, wherever it came from; its bundle makes a new
+    /// one if it is loaded again. Throws for an object of the scene or a component, which are
+    /// destroyed, not released; a template's dormant root is an asset.
     static void ReleaseAsset(Object& asset);
+    /// One more hold of an asset that an open bundle made, for a cache that hands it out again
+    /// without loading it.
+    static void HoldAsset(const Object& asset);
 
     /// Where an asset that a bundle made came from, for the files that refer to it.
     struct Origin {
@@ -79,6 +85,7 @@ private:
         const Type* type;  ///< What the importer makes.
         Ref<Object> asset;
         bool importing = false;
+        int holds = 0;  ///< Loads from outside the imports, less releases.
     };
 
     Bundle(std::unique_ptr<Archive> archive, std::string name);
@@ -91,6 +98,10 @@ private:
     std::optional<std::pair<std::string, const Type*>> Choose(std::string_view assetName,
                                                               const Type& type);
     Ref<Object> Load(const std::string& path, const Type& made);
+    /// Counts a hold of what `Load` gave, unless an import asked for it.
+    void Hold(const Ref<Object>& asset);
+    /// The entry of an open bundle that keeps `asset`, or none.
+    static Loaded* EntryOf(const Object& asset);
 
     std::unique_ptr<Archive> archive;
     std::string name;

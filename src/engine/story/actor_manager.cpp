@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/story/configuration.h"
 #include "engine/story/runtime.h"
 
@@ -18,11 +19,25 @@ std::map<std::string, ActorManager::Factory>& Implementations() {
 
 ActorManager::ActorManager(const ActorsConfiguration& configuration, RectLayout& layer)
     : configuration(configuration), layer(layer) {
-    updates = Runtime::Updated().Add([this] {
-        for (const auto& [id, actor] : actors) {
-            if (actor) actor->OnStoryUpdate();
+    updates = Runtime::Updated().Add([this] { UpdateActors(); });
+}
+
+void ActorManager::UpdateActors() {
+    // An update may add or remove actors.
+    std::vector<std::pair<std::string, Ref<Actor>>> each(actors.begin(), actors.end());
+    for (const auto& [id, actor] : each) {
+        if (!actor) continue;
+        try {
+            actor->OnStoryUpdate();
+        } catch (const std::exception& error) {
+            if (failing.insert(id).second) {
+                Log::Error("the actor {} is not drawn: {}", id, Describe(error));
+                actor->SetDrawn(false);
+            }
+            continue;
         }
-    });
+        if (failing.erase(id) > 0) actor->SetDrawn(true);
+    }
 }
 
 ActorManager::~ActorManager() {
@@ -64,6 +79,7 @@ void ActorManager::RemoveActor(const std::string& id) {
         (*found)->Owner().Destroy();
     }
     actors.erase(id);
+    failing.erase(id);
 }
 
 void ActorManager::RemoveAll() {
@@ -71,6 +87,7 @@ void ActorManager::RemoveAll() {
         if (actor) actor->Owner().Destroy();
     }
     actors = {};
+    failing.clear();
 }
 
 }  // namespace Engine::Story

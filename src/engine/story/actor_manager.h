@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
 #include "engine/story/background_actor.h"
@@ -8,7 +10,9 @@
 namespace Engine::Story {
 
 /// The actors of one kind, by id, made on first use by the implementation that the kind's
-/// configuration names, on their layer of the stage. Main thread only.
+/// configuration names, on their layer of the stage. Each actor's story update stands alone: one
+/// that fails is logged once, naming the actor, and is not drawn while it fails; the others go on.
+/// Main thread only.
 class ActorManager {
 public:
     /// Adds the actor's component to a new object under `layer`.
@@ -28,10 +32,13 @@ public:
     const ActorsConfiguration& Configuration() const { return configuration; }
 
 private:
+    void UpdateActors();
+
     const ActorsConfiguration& configuration;
     RectLayout& layer;
     OrderedMap<std::string, Ref<Actor>> actors;
     ListenerId updates = 0;
+    std::set<std::string> failing;  ///< The ids whose last update failed.
 };
 
 class CharacterManager final : public ActorManager {

@@ -79,25 +79,13 @@ void ActorRenderer::Fill(UiMesh& out) const {
                 Corner({right, top}, {1, 1}, color), Corner({right, bottom}, {1, 0}, color));
 }
 
-Task ActorRenderer::Animate(float duration, Ease easing, CancellationToken token,
-                            std::function<void(float)> step) {
-    const double start = Time::Now();
-    while (duration > 0 && !token.IsCancelled()) {
-        const float t = float((Time::Now() - start) / duration);
-        if (t >= 1) break;
-        step(Evaluate(easing, t));
-        co_await NextFrame();
-    }
-    step(1);
-}
-
 Task ActorRenderer::FadeAsync(float opacity, float duration, Ease easing, CancellationToken token) {
     const float from = Opacity();
     const Ref<ActorRenderer> self(this);
     const std::function<void(float)> step = [self, from, opacity](float t) {
         if (self) self->SetColor(self->GetColor().WithAlpha(from + (opacity - from) * t));
     };
-    co_await Animate(duration, easing, token, step);
+    co_await Tween(opacityClaim, duration, easing, token, step);
 }
 
 Task ActorRenderer::ChangeTintColorAsync(Color value, float duration, Ease easing,
@@ -107,7 +95,7 @@ Task ActorRenderer::ChangeTintColorAsync(Color value, float duration, Ease easin
     const std::function<void(float)> step = [self, from, value](float t) {
         if (self) self->SetColor((from + (value - from) * t).WithAlpha(self->Opacity()));
     };
-    co_await Animate(duration, easing, token, step);
+    co_await Tween(colourClaim, duration, easing, token, step);
 }
 
 void ActorRenderer::SetBlur(float value) {
@@ -125,7 +113,7 @@ Task ActorRenderer::BlurAsync(float intensity, float duration, Ease easing,
     const std::function<void(float)> step = [self, from, intensity](float t) {
         if (self) self->SetBlur(from + (intensity - from) * t);
     };
-    co_await Animate(duration, easing, token, step);
+    co_await Tween(blurClaim, duration, easing, token, step);
 }
 
 void ActorRenderer::SetMirror(float value) {
@@ -141,6 +129,7 @@ CharacterActor::Look ActorRenderer::GetLookDirection(Look baked) const {
 }
 
 void ActorRenderer::SetLookDirection(Look value, Look baked) {
+    mirrorClaim.Take();
     SetMirror(Mirrored(value, baked) ? -1.f : 1.f);
 }
 
@@ -151,7 +140,7 @@ Task ActorRenderer::ChangeLookDirectionAsync(Look value, Look baked, float durat
     const std::function<void(float)> step = [self, from, to](float t) {
         if (self) self->SetMirror(from + (to - from) * t);
     };
-    co_await Animate(duration, easing, token, step);
+    co_await Tween(mirrorClaim, duration, easing, token, step);
 }
 
 }  // namespace Engine::Story

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/motion/ease.h"
 #include "engine/render/material.h"
 #include "engine/story/character_actor.h"
+#include "engine/story/tween.h"
 #include "engine/toolkit/graphic.h"
 
 namespace Engine::Story {
@@ -14,7 +14,8 @@ namespace Engine::Story {
 /// blurred, and mirrored to face a look direction. Drawers that render into the texture give it
 /// with `SetMainTexture`. It lives on a child of the actor's object and goes with it. Main thread
 /// only; each animated change is a task of the caller's and ends early, done, when its token is
-/// cancelled.
+/// cancelled. Opacity, tint colour, blur and look are four properties: a newer change of one takes
+/// it over from where it stands, and the older change of it ends there (see `Claim`).
 class ActorRenderer final : public Graphic {
 public:
     using Look = CharacterActor::Look;
@@ -58,8 +59,6 @@ protected:
     void Fill(UiMesh& mesh) const override;
 
 private:
-    Task Animate(float duration, Ease easing, CancellationToken token,
-                 std::function<void(float)> step);
     void SetBlur(float value);
     void SetMirror(float value);
     void Resize();
@@ -70,6 +69,7 @@ private:
     int width = 0, height = 0;
     float blur = 0;
     float mirror = 1;
+    Claim opacityClaim, colourClaim, blurClaim, mirrorClaim;
 };
 
 }  // namespace Engine::Story

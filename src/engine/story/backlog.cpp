@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/convert.h"
 #include "engine/scene/instantiate.h"
 #include "engine/story/runtime.h"
 #include "engine/toolkit/image.h"
@@ -17,14 +18,12 @@ std::pair<std::optional<Color>, std::string_view> SplitTint(std::string_view tex
     if (!text.starts_with(open)) return {std::nullopt, text};
     const std::size_t close = text.find('>');
     const std::string_view hex = text.substr(open.size(), close - open.size());
-    const bool valid = close != std::string_view::npos && (hex.size() == 6 || hex.size() == 8) &&
-                       hex.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-    if (!valid) return {std::nullopt, text};
-    const auto channel = [&](std::size_t at) {
-        return float(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255;
-    };
-    const Color tint{channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1.f};
-    return {tint, text.substr(close + 1)};
+    const std::optional<Color> tint =
+        close != std::string_view::npos && (hex.size() == 6 || hex.size() == 8)
+            ? ParseColor(text.substr(open.size() - 1, hex.size() + 1))
+            : std::nullopt;
+    if (!tint) return {std::nullopt, text};
+    return {*tint, text.substr(close + 1)};
 }
 
 constexpr float rowHeight = 110;

@@ -9,7 +9,8 @@ class CharacterActor : public Actor {
 public:
     enum class Look { Center, Left, Right };
 
-    Look GetLook() const { return look; }
+    /// The direction that the character faces as it is shown now.
+    virtual Look GetLook() const { return look; }
     virtual Task ChangeLook(Look value, float duration, CancellationToken token) = 0;
 
     /// "center", "left" or "right"; throws for any other.

@@ -1,6 +1,7 @@
 // The commands that show, change and hide actors.
 #include <array>
 
+#include "engine/base/convert.h"
 #include "engine/story/actor_manager.h"
 #include "engine/story/blurable.h"
 #include "engine/story/commands.h"
@@ -12,15 +13,11 @@ namespace {
 
 using P = Command::Parameter;
 
-Color ParseColor(const std::string& text) {
-    const bool ok = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                    text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!ok) throw Error("a tint is #RRGGBB or #RRGGBBAA, not {}", text);
-    const auto channel = [&](std::size_t i) {
-        return i + 2 <= text.size() - 1 ? float(std::stoi(text.substr(i, 2), nullptr, 16)) / 255
-                                        : 1.f;
-    };
-    return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.f};
+Color ParseTint(const std::string& text) {
+    const std::optional<Color> tint =
+        text.size() == 7 || text.size() == 9 ? ParseColor(text) : std::nullopt;
+    if (!tint) throw Error("a tint is #RRGGBB or #RRGGBBAA, not {}", text);
+    return *tint;
 }
 
 Vector2 ParsePosition(const std::string& text) {
@@ -85,7 +82,7 @@ protected:
             start(actor->ChangeAppearance(GetOr("Appearance", "Default"), fade, token));
         }
         if (HasValue("Pos")) start(actor->ChangePosition(ParsePosition(*Get("Pos")), fade, token));
-        if (HasValue("Tint")) start(actor->ChangeTint(ParseColor(*Get("Tint")), fade, token));
+        if (HasValue("Tint")) start(actor->ChangeTint(ParseTint(*Get("Tint")), fade, token));
         if (HasValue("Blur")) {
             auto* blurable = dynamic_cast<Blurable*>(actor.Get());
             if (!blurable) throw Error("{} cannot blur", id);

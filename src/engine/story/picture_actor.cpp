@@ -31,18 +31,13 @@ Ref<Image> Picture(SceneObject& owner, std::string_view name, bool cover) {
 }
 
 /// Fades `in` up and `out` down over `seconds`; an image of no alpha stays so.
-Task Fade(Ref<Image> in, Ref<Image> out, float seconds, CancellationToken token) {
-    const double start = Time::Now();
-    const float outFrom = out ? out->GetColor().a : 0;
-    while (seconds > 0 && !token.IsCancelled()) {
-        const float t = float((Time::Now() - start) / seconds);
-        if (t >= 1) break;
-        if (in) in->SetColor({1, 1, 1, t});
+Task Fade(Claim& claim, Ref<Image> in, Ref<Image> out, float seconds, CancellationToken token) {
+    const float inFrom = in ? in->GetColor().a : 0, outFrom = out ? out->GetColor().a : 0;
+    const std::function<void(float)> step = [=](float t) {
+        if (in) in->SetColor({1, 1, 1, inFrom + (1 - inFrom) * t});
         if (out) out->SetColor({1, 1, 1, outFrom * (1 - t)});
-        co_await NextFrame();
-    }
-    if (in) in->SetColor({1, 1, 1, 1});
-    if (out) out->SetColor({1, 1, 1, 0});
+    };
+    co_await Tween(claim, seconds, Ease::Linear, token, step);
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ Task PictureActor<Kind>::CrossFade(Ref<Sprite> sprite, float duration, Cancellat
     front->SetSprite(sprite);
     if (!cover) front->SetNativeSize();
     front->Owner().SetSiblingIndex(1);
-    co_await Fade(front, back, duration, token);
+    co_await Fade(pictureClaim, front, back, duration, token);
 }
 
 template <class Kind>
@@ -140,12 +135,17 @@ Task PictureActor<Kind>::ChangeVisibility(bool value, float duration, Cancellati
     const std::function<void(float)> step = [group, from, to](float t) {
         if (group) group->alpha = from + (to - from) * t;
     };
-    co_await this->Animate(duration, token, step);
+    co_await this->Animate(visibilityClaim, duration, token, step);
+}
+
+template <class Kind>
+Color PictureActor<Kind>::TintColor() const {
+    return front ? front->Tint() : this->tint;
 }
 
 template <class Kind>
 Task PictureActor<Kind>::ChangeTint(Color value, float duration, CancellationToken token) {
-    const Color from = this->tint;
+    const Color from = TintColor();
     this->tint = value;
     const Ref<Image> a = front, b = back;
     const std::function<void(float)> step = [a, b, from, value](float t) {
@@ -154,7 +154,7 @@ Task PictureActor<Kind>::ChangeTint(Color value, float duration, CancellationTok
             if (image) image->SetTint(at);
         }
     };
-    co_await this->Animate(duration, token, step);
+    co_await this->Animate(tintClaim, duration, token, step);
 }
 
 template <class Kind>
@@ -185,7 +185,7 @@ Task PictureCharacter::ChangeLook(Look value, float duration, CancellationToken 
             if (image) image->Owner().GetTransform().SetLocalScale({x, 1, 1});
         }
     };
-    co_await Animate(duration, token, step);
+    co_await Animate(lookClaim, duration, token, step);
 }
 
 }  // namespace Engine::Story

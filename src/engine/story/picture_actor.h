@@ -19,6 +19,7 @@ public:
     Task ChangeVisibility(bool value, float duration, CancellationToken token) override;
     Task ChangeTint(Color value, float duration, CancellationToken token) override;
     Task Blur(float intensity, float duration, CancellationToken token) override;
+    Color TintColor() const override;
 
     /// The image in front, which shows the appearance once a change has ended.
     Ref<Image> Front() const { return front; }
@@ -34,6 +35,12 @@ protected:
 private:
     Task CrossFade(Ref<Sprite> sprite, float duration, CancellationToken token);
     Ref<Sprite> Shown();
+
+protected:
+    Claim visibilityClaim, tintClaim, lookClaim;
+
+private:
+    Claim pictureClaim;  ///< Of the two images' cross-fade.
 
     bool cover = false;
     Ref<Sprite> sharp;  ///< The appearance's own sprite.

@@ -55,7 +55,8 @@ void StoryHost::Update() {
             if (each) each->matchWidthOrHeight = screen.x / screen.y > reference ? 1 : 0;
         }
     }
-    Runtime::Updated().Emit();
+    // One listener's failure is logged and leaves the others their update.
+    Runtime::Updated().EmitGuarded();
 }
 
 }  // namespace Engine::Story

@@ -40,7 +40,10 @@ public:
     Task ChangeVisibility(bool value, float duration, Token token) override;
     Task ChangeTint(Engine::Color value, float duration, Token token) override;
     Task Blur(float intensity, float duration, Token token) override;
+    /// The renderer's tint, whose alpha is the actor's opacity now.
+    Engine::Color TintColor() const override;
     void OnStoryUpdate() override;
+    void SetDrawn(bool value) override;
 
 protected:
     /// What the kind of model does with an appearance.

@@ -64,6 +64,11 @@ void ModelActor<Kind, Controller, Drawer>::OnStoryUpdate() {
 }
 
 template <class Kind, class Controller, class Drawer>
+void ModelActor<Kind, Controller, Drawer>::SetDrawn(bool value) {
+    if (renderer) renderer->SetEnabled(value);
+}
+
+template <class Kind, class Controller, class Drawer>
 void ModelActor<Kind, Controller, Drawer>::OnDestroy() {
     if (drawer) drawer->Dispose();
     drawer.reset();
@@ -107,6 +112,11 @@ Engine::Task ModelActor<Kind, Controller, Drawer>::ChangeTint(Engine::Color valu
     }
     co_await renderer->ChangeTintColorAsync(value, duration, Engine::Ease::Linear, token);
     co_await fade;
+}
+
+template <class Kind, class Controller, class Drawer>
+Engine::Color ModelActor<Kind, Controller, Drawer>::TintColor() const {
+    return renderer ? renderer->TintColor() : this->tint;
 }
 
 template <class Kind, class Controller, class Drawer>

@@ -29,6 +29,11 @@ Engine::Task SpineCharacter::ChangeLook(Look value, float duration, Token token)
     }
 }
 
+SpineCharacter::Look SpineCharacter::GetLook() const {
+    const Engine::Ref<Engine::Story::ActorRenderer> renderer = Renderer();
+    return renderer ? renderer->GetLookDirection(bakedLook) : look;
+}
+
 void SpineCharacter::ReceiveLipSync(bool speaking) {
     if (lipSyncer) lipSyncer->Receive(speaking);
 }

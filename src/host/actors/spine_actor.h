@@ -32,6 +32,8 @@ public:
     }
 
     Engine::Task ChangeLook(Look value, float duration, Token token) override;
+    /// As the renderer's mirroring shows it.
+    Look GetLook() const override;
     void ReceiveLipSync(bool speaking) override;
     /// Whether the controller hears of the character's lines; it does from the start. Valid once
     /// initialised.

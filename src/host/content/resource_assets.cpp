@@ -14,7 +14,11 @@ Ref<Engine::Object> ResourceManager::LoadAsset(const std::string& abname,
     const std::string name = Engine::ToLower(abname);
     const std::string key = assetname + "_" + type.name;
     if (const auto* cached = Engine::Find(bundleAssets[name], key)) {
-        if (*cached && (*cached)->GetType().IsA(type)) return cached->Get();
+        if (*cached && (*cached)->GetType().IsA(type)) {
+            // Handed out again: one more holder, whom a release by another leaves it to.
+            Engine::Bundle::HoldAsset(**cached);
+            return cached->Get();
+        }
     }
     Ref<Engine::Bundle> bundle =
         mode == ResourceManagerMode::Async ? LoadAssetBundleAsync(name) : LoadAssetBundle(name);

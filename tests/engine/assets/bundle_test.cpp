@@ -246,6 +246,36 @@ TEST_F(BundleTest, UnusedAssetsAreLetGoAndReleasedOnesMadeAnew) {
                 HasSubstr("destroy it instead"));
 }
 
+TEST_F(BundleTest, AnAssetLoadedByTwoHoldersIsDestroyedByTheLastRelease) {
+    const Ref<Bundle> common = Open("common.bundle");
+    const WeakRef<TextAsset> words = common->LoadAsset<TextAsset>("words");
+    ASSERT_EQ(common->LoadAsset<TextAsset>("words"), words) << "the second holder";
+    Bundle::ReleaseAsset(*words);
+    EXPECT_TRUE(words) << "the other holder keeps it";
+    EXPECT_EQ(common->LoadAsset<TextAsset>("words"), words);
+    Bundle::ReleaseAsset(*words);
+    Bundle::ReleaseAsset(*words);
+    EXPECT_FALSE(words) << "released by its last holder";
+    const WeakRef<TextAsset> again = common->LoadAsset<TextAsset>("words");
+    ASSERT_TRUE(again) << "made anew";
+    Bundle::ReleaseAsset(*again);
+    EXPECT_FALSE(again) << "by its one holder";
+
+    // What an asset refers to is no holder's: the palette's words go with one release.
+    const Ref<Testing::Palette> palette = common->LoadAsset<Testing::Palette>("palette");
+    const WeakRef<TextAsset> noted = common->LoadAsset<TextAsset>("words");
+    ASSERT_EQ(palette->notes.front(), noted);
+    Bundle::ReleaseAsset(*noted);
+    EXPECT_FALSE(noted);
+
+    // Once the bundle is closed, nothing counts the holds: a release destroys.
+    const WeakRef<TextAsset> last = common->LoadAsset<TextAsset>("words");
+    common->LoadAsset<TextAsset>("words");
+    common->Unload(false);
+    Bundle::ReleaseAsset(*last);
+    EXPECT_FALSE(last);
+}
+
 TEST_F(BundleTest, LuaLoadsAndUnloads) {
     Build();
     SetGlobal("folder", temp / "out/");

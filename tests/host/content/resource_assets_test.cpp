@@ -51,6 +51,16 @@ TEST_F(ResourceAssetsTest, ADeadEntryIsLoadedAgain) {
     EXPECT_TRUE(rm.IsAssetExist("common", "words", "Engine.TextAsset"));
 }
 
+TEST_F(ResourceAssetsTest, EachLoadFromTheCacheIsAHolderThatOneReleaseLeavesItTo) {
+    ResourceManager& rm = Resources();
+    Engine::WeakRef<Engine::TextAsset> words = rm.LoadAsset<Engine::TextAsset>("common", "words");
+    ASSERT_EQ(rm.LoadAsset<Engine::TextAsset>("common", "words"), words);
+    Engine::Bundle::ReleaseAsset(*words);
+    EXPECT_TRUE(words) << "the second load still holds it";
+    Engine::Bundle::ReleaseAsset(*words);
+    EXPECT_FALSE(words);
+}
+
 TEST_F(ResourceAssetsTest, ASpriteAndTheBaseTypeAreTwoLoadsOfOnePicture) {
     EXPECT_EQ(Lua<std::string>(R"(
         local sprite = rm:LoadSpriteAsset('Icons', 'badge')
