@@ -136,6 +136,14 @@ TEST_F(BlurTest, TheSpriteRendererWaitsForNewSettingsAndSizesMustLeavePixels) {
     EXPECT_EQ(TakeErrors("sizeScale of 0 leaves 0 × 0 pixels"), 1);
     Step();
     EXPECT_EQ(renderer->sprite, first) << "logged once, not every frame";
+
+    // Sizes from a scale saturate: too large is an error of its own, not a negative size.
+    image->sizeScale = 1e30f;
+    blur->finalsize = {1e30f, 8};
+    image->iterations = blur->iterations = 3;
+    Step();
+    EXPECT_EQ(TakeErrors("a render texture of 2147483647 × 2147483647 pixels"), 1);
+    EXPECT_EQ(TakeErrors("a render texture of 2147483647 × 8 pixels"), 1);
 }
 
 TEST_F(BlurTest, AScreenshotShowsTheScreenThenCallsLuaAndFollowsAShrunkenScreen) {
