@@ -130,7 +130,8 @@ private:
         return luaFunctions.Keep(std::move(f));
     }
     void Set(ObjectCallback& callback, Engine::LuaFunction f);
-    void Call(const ObjectCallback& callback);
+    /// Calls `callback`, when set, with the button's object; says whether the button lives on.
+    bool Call(const ObjectCallback& callback);
     void Down();
     void Up();
     void ShowReleased();
