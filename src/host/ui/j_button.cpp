@@ -1,5 +1,7 @@
 #include "host/ui/j_button.h"
 
+#include <utility>
+
 #include "engine/motion/motion.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/event_system.h"
@@ -49,8 +51,16 @@ Vector3 JButton::PointerPosition() {
     return {primary->position.x, primary->position.y, 0};
 }
 
-void JButton::OnPointerDown(Engine::PointerEvent&) {
+void JButton::OnPointerDown(Engine::PointerEvent& event) {
+    if (LOCK_UI_NUM == 0) pressPointer = event.pointerId;
     Down();
+}
+
+bool JButton::PressPointerDown() const {
+    for (const Engine::UiInput::Pointer& pointer : Engine::UiInput::Current().Pointers()) {
+        if (pointer.id == pressPointer) return pointer.down;
+    }
+    return false;
 }
 
 void JButton::Down() {
@@ -58,6 +68,7 @@ void JButton::Down() {
     pressTick = 0;
     pTick = 0;
     pressing = true;
+    pressCut = false;
     canMakeLongPress = true;
     mouseStartPosition = PointerPosition();
     state = PRESS;
@@ -84,6 +95,10 @@ void JButton::Down() {
 
 void JButton::Update() {
     if (!pressing) return;
+    if (pressCut && !PressPointerDown()) {
+        Up();  // released while the button was off
+        return;
+    }
     const float delta = Engine::Time::UnscaledDelta();
     pressTick += delta;
     pTick += delta;
@@ -108,6 +123,7 @@ void JButton::OnPointerUp(Engine::PointerEvent&) {
 void JButton::Up() {
     if (pressing) {
         pressing = false;
+        const bool cut = std::exchange(pressCut, false);
         if (!Call(OnTouchUpAction)) {
             dragStarted = false;
             return;
@@ -120,7 +136,7 @@ void JButton::Up() {
             if (DoScale) GetTransform().SetLocalScale(Scale1);
             const float width = Engine::UiInput::Current().ScreenSize().x;
             const Vector3 moved = (PointerPosition() - mouseStartPosition) * (1280 / width);
-            if (Engine::Dot(moved, moved) < 30 && ValidClick()) {
+            if (!cut && Engine::Dot(moved, moved) < 30 && ValidClick()) {
                 if (ReplaceClickAction) {
                     const ObjectCallback replace = std::move(ReplaceClickAction);
                     ReplaceClickAction = nullptr;

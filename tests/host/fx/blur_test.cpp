@@ -5,6 +5,7 @@
 #include "engine/toolkit/image.h"
 #include "host/fx/gaussian_screenshot.h"
 #include "host/fx/super_blur_images.h"
+#include "host/luautil/clear_memory.h"
 
 namespace Testing {
 namespace {
@@ -187,6 +188,52 @@ TEST_F(BlurTest, AScreenshotShowsTheScreenThenCallsLuaAndFollowsAShrunkenScreen)
     Step();
     EXPECT_FALSE(second) << "and the shown one goes with the component";
     EXPECT_EQ(Texture::LiveCount(), live - 1) << "and its texture";
+}
+
+TEST_F(BlurTest, AComponentDestroyedBeforeItsFrameOrRequestEndsCallsNothing) {
+    MakeCamera({1, 0, 0, 1});
+    // Each starts what calls Lua's `back` later, on the component `c`.
+    const auto screenshot = [this] {
+        const Ref<SceneObject> object = SceneObject::Create("Shot", canvas.Get());
+        object->AddComponent<RectLayout>();
+        const Ref<GaussianScreenshot> shot = object->AddComponent<GaussianScreenshot>();
+        shot->img = object->AddComponent<Image>();
+        return Ref<Component>(shot);
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<Component>()> make;
+        const char* request;
+        int frames;  ///< Before the call comes.
+    } cases[] = {
+        {"screenshot", screenshot, "c:startSetImage(back)", 1},
+        {"memory cleared",
+         [] {
+             return Ref<Component>(
+                 SceneObject::Create("Clearing")->AddComponent<ClearMemoryDelegate>());
+         },
+         "c:ClearMemoryCoroutine(back)", 3},
+    };
+    for (const auto& each : cases) {
+        // Left alone, it calls back once; destroyed in the frame of its request, or its object
+        // destroyed, it calls nothing.
+        for (const int kill : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(each.name) + " " + std::to_string(kill));
+            const Ref<Component> component = each.make();
+            const Ref<SceneObject> object = &component->Owner();
+            Step();
+            SetGlobal("c", component);
+            Lua("called = 0; back = function() called = called + 1 end");
+            Lua(each.request);
+            if (kill == 1) component->Destroy();
+            if (kill == 2) object->Destroy();
+            Step(each.frames + 1);
+            EXPECT_EQ(Lua<int>("return called"), kill == 0 ? 1 : 0);
+            EXPECT_EQ(TakeErrors(""), 0);
+            if (object) object->Destroy();
+            Step();
+        }
+    }
 }
 
 }  // namespace
