@@ -73,4 +73,23 @@ with tempfile.TemporaryDirectory() as temp:
         expect(released, 1500, 570, white, "the release's size and place")
     else:
         check(False, "no screenshots:\n" + log)
+
+    # The camera that a destroyed component routed into a texture stays there: the screen is the
+    # main camera's, not the routed camera's green, which draws after it.
+    routed, left = (os.path.join(where, name + ".png") for name in ("camera-routed", "camera-left"))
+    with open(steps, "w") as replay:
+        replay.write(f"wait 0.5\nscreenshot {routed}\nwait 1\nscreenshot {left}\nquit 4\n")
+    with patch_service(os.path.join(out, "patch/Android")) as web:
+        game = subprocess.run([player, "--package", os.path.join(out, "game.zip"), "--data",
+                               os.path.join(temp, "data-camera"), "--meta", web, "--headless",
+                               "--size", "2400x1080", "--replay", steps], capture_output=True,
+                              text=True, timeout=120, env={**os.environ, "CONTROLS_SCENE": "camera"})
+    log = game.stderr
+    check(game.returncode == 4 and "[error]" not in log, f"the camera, status {game.returncode}:\n{log}")
+    check("camera sprite destroyed" in log, "the camera's component destroyed:\n" + log)
+    for shot in (routed, left):
+        if os.path.exists(shot):
+            expect(shot, 1200, 540, (51, 51, 153), "the main camera's screen")
+        else:
+            check(False, "no screenshot of the camera:\n" + log)
 finish()

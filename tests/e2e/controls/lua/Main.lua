@@ -130,8 +130,32 @@ local function Screenshot(front)
     Later(2, function() print("screenshot quiet") end)
 end
 
+-- Only a camera, with a second one routed into a texture by a template's component, which goes
+-- after a second: the screen stays the first camera's.
+local function CameraScene()
+    local main = Engine.SceneObject.New("Main Camera"):AddComponent(Engine.Camera)
+    main.backgroundColor = Colour(0.2, 0.2, 0.6)
+    Corvane.LuaHelper.GetResManager():LoadPrefab("camera", {"CameraSprite"}, function(assets)
+        local made = Engine.Object.Instantiate(assets[1])
+        Later(1, function()
+            -- Scripts cannot name its type: it is found by what it says it is.
+            for _, each in ipairs(made:GetComponents(Engine.Component)) do
+                if tostring(each):find("CameraRenderToSprite", 1, true) then
+                    Engine.Object.Destroy(each)
+                    print("camera sprite destroyed")
+                end
+            end
+        end)
+    end)
+end
+
 function Main()
     Engine.SceneObject.Find("Canvas"):SetActive(false)
+    if os.getenv("CONTROLS_SCENE") == "camera" then
+        CameraScene()
+        print("ready")
+        return
+    end
     Background()
     local front = Engine.SceneObject.New("Front")
     front:AddComponent(Engine.Canvas)
