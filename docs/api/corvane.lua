@@ -579,13 +579,13 @@ function Corvane.Scripts.Utility.PeltoDrag:SetEndLuaCallBack(f) end
 ---@param f function?
 function Corvane.Scripts.Utility.PeltoDrag:SetPointerClickBack(f) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoDrag:OnBeginDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoDrag:OnDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoDrag:OnEndDrag(e) end
 
 ---@param e Engine.PointerEvent?
@@ -668,22 +668,22 @@ function Corvane.Scripts.Utility.PeltoUIDrag:SetInLuaCallBack(f) end
 ---@param f function?
 function Corvane.Scripts.Utility.PeltoUIDrag:SetEndLuaCallBack(f) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnPointerDown(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnPointerUp(e) end
 
 ---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnPointerClick(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnBeginDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function Corvane.Scripts.Utility.PeltoUIDrag:OnEndDrag(e) end
 
 ---@class Corvane.Scripts.Utility.PointerClick : Engine.Behaviour
@@ -2515,6 +2515,18 @@ function Engine.RectLayout:ScreenPointToLocal(point) end
 ---@class Engine.RectMask : Engine.Behaviour
 Engine.RectMask = {}
 
+---@enum Engine.RenderPassEvent
+Engine.RenderPassEvent = {
+    BeforeRendering = 0,
+    BeforeRenderingOpaques = 250,
+    AfterRenderingOpaques = 300,
+    BeforeRenderingTransparents = 450,
+    AfterRenderingTransparents = 500,
+    BeforeRenderingPostProcessing = 550,
+    AfterRenderingPostProcessing = 600,
+    AfterRendering = 1000,
+}
+
 ---@class Engine.RenderTexture : Engine.Texture
 ---@field depthBits integer read-only
 Engine.RenderTexture = {}
@@ -3807,25 +3819,25 @@ function QN.JButton:TutoDisable() end
 
 function QN.JButton:TutoEnable() end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnPointerDown(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnPointerUp(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnBeginDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnEndDrag(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnPointerEnter(e) end
 
----@param e Engine.PointerEvent
+---@param e Engine.PointerEvent?
 function QN.JButton:OnPointerExit(e) end
 
 function QN.JButton:OnMouseEnter() end

@@ -67,6 +67,14 @@ Engine::Task Drag(int pointer, Engine::Vector2 from, Engine::Vector2 to, double 
 }
 
 Engine::Task Play(std::vector<ReplayStep> steps) {
+    // Where each finger of `down`, `move` and `up` is.
+    std::vector<std::pair<int, Engine::Vector2>> fingers;
+    const auto where = [&](int id) -> Engine::Vector2& {
+        for (auto& [known, at] : fingers) {
+            if (known == id) return at;
+        }
+        return fingers.emplace_back(id, Engine::Vector2{}).second;
+    };
     for (const ReplayStep& step : steps) {
         // Each step begins in a frame of its own, so that a press and a release never share one.
         co_await Engine::NextFrame();
@@ -76,6 +84,17 @@ Engine::Task Play(std::vector<ReplayStep> steps) {
             case Kind::Touch: co_await Tap(finger, step.from); break;
             case Kind::Drag: co_await Drag(mouse, step.from, step.to, step.seconds); break;
             case Kind::Swipe: co_await Drag(finger, step.from, step.to, step.seconds); break;
+            case Kind::FingerDown:
+                where(step.finger) = step.from;
+                Send(step.finger, Pointer::Kind::Down, step.from);
+                break;
+            case Kind::FingerMove: {
+                Engine::Vector2& at = where(step.finger);
+                Send(step.finger, Pointer::Kind::Move, step.from, step.from - at);
+                at = step.from;
+                break;
+            }
+            case Kind::FingerUp: Send(step.finger, Pointer::Kind::Up, where(step.finger)); break;
             case Kind::Type: Key(Engine::Input::KeyEvent::Kind::Text, "", step.text); break;
             case Kind::Key:
                 Key(Engine::Input::KeyEvent::Kind::Down, step.text);
@@ -147,6 +166,16 @@ ReplayStep ReadStep(const std::string& line) {
                 {float(n[2]), float(n[3])},
                 n.size() == 5 ? n[4] : dragSeconds};
         if (step.seconds < 0) throw Engine::Error("a {} takes no time below 0", command);
+    } else if (command == "down" || command == "move" || command == "up") {
+        const auto n = numbers(command == "up" ? 1 : 3, command == "up" ? 1 : 3);
+        if (n[0] != std::floor(n[0]) || n[0] < 1 || n[0] > 9) {
+            throw Engine::Error("{} takes a finger from 1 to 9 first", command);
+        }
+        step.kind = command == "down"   ? Kind::FingerDown
+                    : command == "move" ? Kind::FingerMove
+                                        : Kind::FingerUp;
+        step.finger = int(n[0]);
+        if (n.size() == 3) step.from = {float(n[1]), float(n[2])};
     } else if (command == "type" || command == "key" || command == "screenshot") {
         step.kind = command == "type"  ? Kind::Type
                     : command == "key" ? Kind::Key

@@ -10,13 +10,28 @@ namespace App {
 
 /// One line of a replay file; the README gives the format.
 struct ReplayStep {
-    enum class Kind { Wait, Tap, Touch, Drag, Swipe, Type, Key, Screenshot, Counts, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        Touch,
+        Drag,
+        Swipe,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Type,
+        Key,
+        Screenshot,
+        Counts,
+        Quit
+    };
 
     Kind kind = Kind::Wait;
     Engine::Vector2 from, to;
     double seconds = 0;
     std::string text;  ///< What is typed, the key's name or the screenshot's path.
     int status = 0;
+    int finger = 0;  ///< Of `down`, `move` and `up`: the pointer's number, from 1.
 };
 
 /// Reads a replay, with the steps of each `repeat` block written out as often as it says. Throws an

@@ -46,6 +46,16 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 
 std::atomic<int> failingWrite = 0;
 
+/// A writer replaces a file or fills an empty place, and nothing else: a rename would put the
+/// draft in the place of a device, say, and call it written.
+void CheckReplaceable(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return;
+    if (S_ISREG(status.st_mode)) return;
+    throw Error("cannot write {}: {}", path,
+                S_ISDIR(status.st_mode) ? "a folder stands there" : "it is not a regular file");
+}
+
 /// Whether the armed failure falls on this step of a writer.
 bool FailsNow() {
     int left = failingWrite.load(std::memory_order_relaxed);
@@ -106,6 +116,7 @@ std::string ReadText(const std::string& path) {
 Writer::Writer(std::string target) : path(std::move(target)) {
     static std::atomic<unsigned> drafts = 0;
     draft = fmt::format("{}{}{}{}", Checked(path), DraftMark(getpid()), ++drafts, draftEnd);
+    CheckReplaceable(path);
     if (FailsNow()) {
         draft.clear();
         Fail("write", path, std::make_error_code(std::errc::no_space_on_device));
@@ -137,6 +148,7 @@ void Writer::Sync() {
 void Writer::Commit() {
     if (FailsNow()) Fail("write", path, std::make_error_code(std::errc::no_space_on_device));
     if (close(std::exchange(descriptor, -1)) != 0) Fail("write", path);
+    CheckReplaceable(path);
     if (rename(draft.c_str(), path.c_str()) != 0) Fail("write", path);
     draft.clear();
 }

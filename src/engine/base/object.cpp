@@ -1,5 +1,6 @@
 #include "engine/base/object.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -65,6 +66,7 @@ std::string Object::ToString() const {
 void Object::Destroy() {
     if (IsDying()) return;
     CheckDestroyable();
+    if (std::exchange(doomed, true)) return;
     Global<Departures>().doomed.emplace_back(this);
 }
 

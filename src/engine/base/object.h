@@ -35,6 +35,8 @@ public:
     bool IsAlive() const { return state != State::Destroyed; }
     /// True from the first step of its destruction on.
     bool IsDying() const { return state != State::Alive; }
+    /// True once `Destroy` has been asked for, before the frame ends and carries it out, too.
+    bool IsDoomed() const { return doomed || IsDying(); }
 
     /// Calls the declared method of that name, with `arguments` if it takes them and with none
     /// otherwise. Returns false when there is no such method.
@@ -80,6 +82,7 @@ private:
     mutable const Type* type = nullptr;
     State state = State::Alive;
     bool owned = false;
+    bool doomed = false;
 };
 
 template <std::derived_from<Object> T, class... Arguments>

@@ -133,6 +133,10 @@ void CommandBuffer::SetGlobalFloat(std::string property, float value) {
     commands.push_back([=](Run&) { GlobalProperties::Sheet().SetFloat(property, value); });
 }
 
+void CommandBuffer::SetGlobalInt(std::string property, int value) {
+    SetGlobalFloat(std::move(property), float(value));
+}
+
 void CommandBuffer::SetGlobalVector(std::string property, Vector4 value) {
     commands.push_back([=](Run&) { GlobalProperties::Sheet().SetVector(property, value); });
 }

@@ -64,6 +64,9 @@ public:
     void ReleaseTemporary(std::string temporary);
 
     void SetGlobalFloat(std::string property, float value);
+    /// An int, for a shader's int uniform; kept as a float of the same whole value, as materials
+    /// keep theirs.
+    void SetGlobalInt(std::string property, int value);
     void SetGlobalVector(std::string property, Vector4 value);
     void SetGlobalColor(std::string property, Color value);
     void SetGlobalTexture(std::string property, RenderTargetId texture);

@@ -148,6 +148,16 @@ void DeclareDrawing(Declarations& types) {
         .Static("ExecuteCommandBuffer(buffer)", [](CommandBuffer& buffer) { buffer.Execute(); })
         .StaticProperty<&DrawCallCount>("drawCalls");
 
+    using Event = RenderPassEvent;
+    types.Enum<Event>("Engine.RenderPassEvent",
+                      {{"BeforeRendering", Event::BeforeRendering},
+                       {"BeforeRenderingOpaques", Event::BeforeRenderingOpaques},
+                       {"AfterRenderingOpaques", Event::AfterRenderingOpaques},
+                       {"BeforeRenderingTransparents", Event::BeforeRenderingTransparents},
+                       {"AfterRenderingTransparents", Event::AfterRenderingTransparents},
+                       {"BeforeRenderingPostProcessing", Event::BeforeRenderingPostProcessing},
+                       {"AfterRenderingPostProcessing", Event::AfterRenderingPostProcessing},
+                       {"AfterRendering", Event::AfterRendering}});
     types.Class<RendererFeature, Asset>("Engine.RendererFeature")
         .Field<&RendererFeature::isActive>("isActive", Saved | Scripted);
     types.Class<PipelineAsset, Asset>("Engine.PipelineAsset")

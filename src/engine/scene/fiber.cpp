@@ -4,11 +4,29 @@
 
 #include "engine/base/error.h"
 #include "engine/base/global.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine::Detail {
 namespace {
 
 using Fibers = std::vector<Hold<Fiber>>;
+
+/// Whether `object` is destroyed or bound to be when the frame ends: itself, or the scene object
+/// that holds it, or one above that.
+bool IsGoing(const Object& object) {
+    if (object.IsDoomed()) return true;
+    const SceneObject* holder = nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(&object)) {
+        holder = &component->Owner();
+    } else if (const auto* scene = dynamic_cast<const SceneObject*>(&object)) {
+        holder = scene->Parent();
+    }
+    for (; holder; holder = holder->Parent()) {
+        if (holder->IsDoomed()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -56,10 +74,13 @@ bool Fiber::IsDue(bool atEndOfFrame) {
     }
 }
 
-/// Abandons the coroutines of destroyed objects. Whoever awaits one gets an error instead.
+/// Abandons the coroutines of destroyed objects, from the moment they are marked so: one that was
+/// destroyed in this frame and waits for its end does not call back. Whoever awaits one gets an
+/// error instead.
 void Fiber::DropOrphans() {
     for (TaskFrame* frame = top; frame; frame = frame->caller) {
-        if (!frame->self.Expired()) continue;
+        const Object* self = frame->self.Get();
+        if (!frame->self.Expired() && !(self && IsGoing(*self))) continue;
         top = frame->caller;
         wait = nullptr;
         if (!top) return;

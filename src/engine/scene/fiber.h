@@ -16,7 +16,7 @@ struct TaskFrame {
     std::coroutine_handle<> handle;
     Fiber* fiber = nullptr;
     TaskFrame* caller = nullptr;
-    WeakRef<Object> self;  ///< Of a member coroutine: it is not resumed once this is destroyed.
+    WeakRef<Object> self;  ///< Of a member coroutine: not resumed once this is going.
     std::exception_ptr error;
 };
 

@@ -31,7 +31,9 @@ struct TaskResult<void> : TaskFrame {
 /// awaited by another task or handed to `StartTask`. An error in it reaches whoever awaits it.
 ///
 /// A coroutine that is a member of an `Object` (or takes one as its first parameter) is never
-/// resumed once that object is destroyed; only the destructors of its locals still run.
+/// resumed once that object is destroyed, or asked to be when the frame ends (it, or the scene
+/// object that holds it): a task that waits for the end of the frame does not call back for a
+/// component destroyed in that frame. Only the destructors of its locals still run.
 template <class T>
 class [[nodiscard]] TaskOf {
 public:

@@ -16,7 +16,7 @@ namespace Engine {
 
 struct LayoutQueue {
     struct Entry {
-        WeakRef<Component> component;
+        WeakRef<Behaviour> component;
         LayoutController* controller;  ///< Valid only while `component` is.
         int depth;
         int order;
@@ -29,7 +29,7 @@ struct LayoutQueue {
         building.reserve(1024);
     }
 
-    void Add(Component& component, LayoutController& controller) {
+    void Add(Behaviour& component, LayoutController& controller) {
         if (std::exchange(controller.queued, true)) return;
         int depth = 0;
         for (const SceneObject* at = component.Owner().Parent(); at; at = at->Parent()) ++depth;
@@ -48,6 +48,8 @@ struct LayoutQueue {
             for (const Entry& entry : working) {
                 if (!entry.component) continue;
                 entry.controller->queued = false;
+                // Switched off since it asked: it lays out again when it is switched on.
+                if (!entry.component->IsActiveAndEnabled()) continue;
                 ++layouts;
                 Guard([&] { entry.controller->ApplyLayout(); });
             }
@@ -75,7 +77,7 @@ struct LayoutQueue {
     std::uint64_t meshCount = 0;
 };
 
-void LayoutController::MarkForLayout(Component& self) {
+void LayoutController::MarkForLayout(Behaviour& self) {
     Ui::JoinFrame();
     Global<LayoutQueue>().Add(self, *this);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/component.h"
+#include "engine/scene/behaviour.h"
 
 namespace Engine {
 
@@ -10,7 +10,7 @@ class Graphic;
 
 /// A component that sets rectangles: a layout group or a fitter. It lays out in the frame's layout
 /// phase after something that it depends on has changed, parents before children, and not at all
-/// in a frame in which nothing did.
+/// in a frame in which nothing did, nor while it is switched off, even when it asked before.
 class LayoutController {
 public:
     virtual void ApplyLayout() = 0;
@@ -19,7 +19,7 @@ public:
     virtual int LayoutOrder() const { return 1; }
 
     /// Asks for a layout in the next layout phase. `self` is the component that this is.
-    void MarkForLayout(Component& self);
+    void MarkForLayout(Behaviour& self);
     bool IsQueued() const { return queued; }
 
 protected:

@@ -14,7 +14,8 @@ bool IsOn(const Component& component) {
 void MarkControllers(SceneObject& object) {
     for (Component* component : object.Components()) {
         auto* controller = dynamic_cast<LayoutController*>(component);
-        if (controller && IsOn(*component)) controller->MarkForLayout(*component);
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (controller && behaviour && IsOn(*component)) controller->MarkForLayout(*behaviour);
     }
 }
 

@@ -126,17 +126,24 @@ void ScrollRect::OnInitializePotentialDrag(PointerEvent&) {
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
     const RectLayout* frame = View();
     if (!IsActiveAndEnabled() || !frame || !content) return;
+    // One pointer at a time: a second finger, on the view or on a control inside it that relays
+    // its drags here, moves nothing until the first one lets go.
+    if (dragging && event.pointerId != dragPointer) return;
     const std::optional<Vector2> at = frame->ScreenToLocal(event.position);
     if (!at) return;
     UpdateBounds();
     pointerStart = *at;
     contentStart = content->AnchoredPosition();
     dragging = true;
+    dragPointer = event.pointerId;
 }
 
 void ScrollRect::OnDrag(PointerEvent& event) {
     const RectLayout* frame = View();
-    if (!dragging || !IsActiveAndEnabled() || !frame || !content) return;
+    if (!dragging || event.pointerId != dragPointer || !IsActiveAndEnabled() || !frame ||
+        !content) {
+        return;
+    }
     const std::optional<Vector2> at = frame->ScreenToLocal(event.position);
     if (!at) return;
     UpdateBounds();
@@ -151,8 +158,8 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     MoveContent(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent&) {
-    dragging = false;
+void ScrollRect::OnEndDrag(PointerEvent& event) {
+    if (event.pointerId == dragPointer) dragging = false;
 }
 
 void ScrollRect::OnScroll(PointerEvent& event) {

@@ -75,6 +75,7 @@ private:
     Vector2 lastPosition;
     Vector2 pointerStart, contentStart;
     bool dragging = false;
+    int dragPointer = 0;  ///< The pointer that the drag follows.
 };
 
 }  // namespace Engine

@@ -88,8 +88,9 @@ public:
     /// The loaded cell that shows `index`, if there is one; during its disappearance notice, also
     /// the cell that is leaving.
     Ref<TableViewCell> CellAtIndex(int index) const;
-    /// Destroys the cells that wait in the caches.
-    virtual void DestroyCachedReusableCells();
+    /// Destroys the cells that wait in the caches. Not virtual: a subclass may hide it, and the
+    /// table view's own stays reachable through the base.
+    void DestroyCachedReusableCells();
     int CachedCellCount() const;
     int CellCount() const { return count; }
     Ref<ScrollRect> GetScrollRect() const { return scrollRect; }

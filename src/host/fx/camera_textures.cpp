@@ -32,7 +32,8 @@ void CameraRenderToSprite::Awake() {
                     rotion, scalebg);
     }
     const float height = float(Screen::Height());
-    rt = RenderTexture::Create(int(std::ceil(rotion * height * scalebg)), int(scalebg * height));
+    rt =
+        RenderTexture::Create(ToInt(std::ceil(rotion * height * scalebg)), ToInt(scalebg * height));
     rt->name = "CameraRenderToSprite";
     rendercamera->targetTexture = rt;
 }
@@ -42,21 +43,13 @@ void CameraRenderToSprite::Apply() {
     myMaterial->SetTexture("_BGTex", rt);
 }
 
-void CameraRenderToSprite::OnDestroy() {
-    ReleaseCameraTexture(rendercamera.Get(), rt);
-    if (!myMaterial) return;
-    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
-    if (renderer && renderer->GetMaterial() == myMaterial) renderer->SetMaterial(nullptr);
-    myMaterial->Destroy();
-}
-
 void CameraToRenderTexture::Start() {
     if (!(scalesize > 0)) {
         throw Error("{}: a scalesize of {}; it must be above 0", ToString(), scalesize);
     }
     const Rect rect = rawImage->Layout().GetRect();
-    rt =
-        RenderTexture::Create(int(std::ceil(rect.width * scalesize)), int(rect.height * scalesize));
+    rt = RenderTexture::Create(ToInt(std::ceil(rect.width * scalesize)),
+                               ToInt(rect.height * scalesize));
     rt->name = "CameraToRenderTexture";
     rendercamera->targetTexture = rt;
     rawImage->texture = rt;

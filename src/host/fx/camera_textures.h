@@ -12,7 +12,8 @@ namespace Corvane {
 /// Routes `rendercamera` into a texture `rotion` times as wide as it is high, `scalebg` times the
 /// screen's height, and shows it through a material of `myshader` (as "_BGTex", with "_bright")
 /// on the mesh renderer of its object. A ratio or scale of 0 or less is a logged error. The
-/// texture and material are released with the component.
+/// texture and material outlive the component: the camera goes on drawing into the texture and
+/// the renderer on showing it, and both go with the last that holds them.
 class CameraRenderToSprite final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Shader> myshader;
@@ -27,7 +28,6 @@ private:
     void Awake() override;
     void Start() override { Apply(); }
     void Update() override { Apply(); }
-    void OnDestroy() override;
 
     void Apply();
 };

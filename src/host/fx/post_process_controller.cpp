@@ -50,7 +50,7 @@ void PostProcessController::DoPlayVolumn(float startTime, float intime, float ou
 Task PostProcessController::PlayVolumn(float startTime, float intime, float outtime) {
     RadiusVolumeComponent* radial = _myvolume;
     const auto blurTimes = [radial](float value) {
-        radial->blurTimes = ClampedIntParameter(int(value), 1, 100);
+        radial->blurTimes = ClampedIntParameter(ToInt(value), 1, 100);
     };
     if (startTime > 0) co_await Seconds(startTime);
     radial->isEnable = BoolParameter(true);

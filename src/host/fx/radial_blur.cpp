@@ -25,7 +25,7 @@ void RadialBlurFeature::RadialBlurPass::Execute(const RenderingData& data) {
     CommandBuffer& cmd = *buffer;
     cmd.GetTemporary(Temp1.temporary, ssW, ssH, 0, FilterMode::Bilinear);
     cmd.GetTemporary(BlurTex.temporary, data.targetWidth, data.targetHeight);
-    cmd.SetGlobalFloat("_Level", float(radial->blurTimes.value));
+    cmd.SetGlobalInt("_Level", radial->blurTimes.value);
     // The centre is fixed: the settings' centerX and centerY are not read.
     cmd.SetGlobalFloat("_X", 0.5f);
     cmd.SetGlobalFloat("_Y", 0.5f);

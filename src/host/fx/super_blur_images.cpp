@@ -37,8 +37,8 @@ void SuperBlurImage::RenderTar() {
     if (!TakeNewSettings() && sprite == oldSprite) return;
     oldSprite = sprite;
     Texture& source = *sprite->texture;
-    const int width = int(float(source.Width()) * sizeScale);
-    const int height = int(float(source.Height()) * sizeScale);
+    const int width = ToInt(float(source.Width()) * sizeScale);
+    const int height = ToInt(float(source.Height()) * sizeScale);
     if (width < 1 || height < 1) {
         throw Error("{}: a sizeScale of {} leaves {} × {} pixels", ToString(), sizeScale, width,
                     height);
@@ -56,7 +56,7 @@ void SuperBlurSpriteRenderer::RenderTar() {
     if (finalsize == Vector2{0, 0}) {
         finalsize = {float(source.Width()), float(source.Height())};
     }
-    const int width = int(finalsize.x), height = int(finalsize.y);
+    const int width = ToInt(finalsize.x), height = ToInt(finalsize.y);
     if (width < 1 || height < 1) {
         throw Error("{}: a finalsize of {} × {} pixels", ToString(), finalsize.x, finalsize.y);
     }

@@ -44,8 +44,14 @@ void DeclarePipelineEffects(Engine::Declarations& types) {
                   settingSetter<std::string, &S::PassName>>("PassName", Saved)
         .Property<settingGetter<Mat, &S::RadialBlurMat>, settingSetter<Mat, &S::RadialBlurMat>>(
             "RadialBlurMat", Saved)
+        .Property<settingGetter<float, &S::x>, settingSetter<float, &S::x>>("x", Saved)
+        .Property<settingGetter<float, &S::y>, settingSetter<float, &S::y>>("y", Saved)
+        .Property<settingGetter<int, &S::loop>, settingSetter<int, &S::loop>>("loop", Saved)
+        .Property<settingGetter<float, &S::blur>, settingSetter<float, &S::blur>>("blur", Saved)
         .Property<settingGetter<int, &S::downsample>, settingSetter<int, &S::downsample>>(
-            "downsample", Saved);
+            "downsample", Saved)
+        .Property<settingGetter<Engine::RenderPassEvent, &S::passEvent>,
+                  settingSetter<Engine::RenderPassEvent, &S::passEvent>>("passEvent", Saved);
 
     using P = PostProcessController;
     types.Class<P, Engine::Behaviour>("PostProcessController")

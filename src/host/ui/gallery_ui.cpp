@@ -93,7 +93,7 @@ void GalleryUI::updateContent() {
         SetContentX(x);
     }
     const int centre =
-        std::clamp(int(std::nearbyint(std::fabs(x / itemWidth))), 0, maxChildCount - 1);
+        std::clamp(Engine::RoundToInt(std::fabs(x / itemWidth)), 0, maxChildCount - 1);
     // Without a range of scales the cards keep their height.
     const float shrink = 1 - SCALE_MIN;
     for (int i = 0; i < maxChildCount && i < contentRect->ChildCount(); ++i) {
@@ -123,7 +123,7 @@ void GalleryUI::updateContent() {
 }
 
 bool GalleryUI::isOutRange(float targetX) const {
-    const int i = int(std::nearbyint(-targetX / itemWidth));
+    const int i = Engine::RoundToInt(-targetX / itemWidth);
     return i < 0 || i >= contentRect->ChildCount();
 }
 

@@ -180,7 +180,7 @@ int GridList::GetStartIndex(float p) const {
     if (itemParent->Size()[along] - own <= p) return std::max(0, m_listCount - m_createCount);
     // Items that take no room give no lines to count.
     if (s + g <= 0) return 0;
-    int line = static_cast<int>(p / (s + g));
+    int line = Engine::ToInt(p / (s + g));
     if (std::fmod(p, s + g) <= 0) --line;
     return line * PerLine();
 }

@@ -85,7 +85,7 @@ std::string LeftAndRightInfiniteImageSroll::Label(const RectLayout& image) const
 
 void LeftAndRightInfiniteImageSroll::computeIndex() {
     const float step = imgeSize + Spacing();
-    imageSizeIndex = step == 0 ? 0 : int(std::nearbyint(content->AnchoredPosition().x / -step));
+    imageSizeIndex = step == 0 ? 0 : Engine::RoundToInt(content->AnchoredPosition().x / -step);
 }
 
 void LeftAndRightInfiniteImageSroll::SetImageSize() {

@@ -1,5 +1,7 @@
 #include "host/ui/j_button.h"
 
+#include <utility>
+
 #include "engine/motion/motion.h"
 #include "engine/scene/time.h"
 #include "engine/toolkit/event_system.h"
@@ -16,8 +18,9 @@ void JButton::Set(ObjectCallback& callback, Engine::LuaFunction f) {
     callback = f ? Keep(std::move(f)) : nullptr;
 }
 
-void JButton::Call(const ObjectCallback& callback) {
+bool JButton::Call(const ObjectCallback& callback) {
     if (callback) callback.Call(Ref<Engine::SceneObject>(&Owner()));
+    return !IsDying();
 }
 
 void JButton::SetOnClickLuaCallback(Engine::LuaFunction f) {
@@ -28,10 +31,11 @@ void JButton::SetOnClickLuaCallback(Engine::LuaFunction f) {
     const Engine::LuaFunction handler = Keep(std::move(f));
     const Engine::WeakRef<JButton> self(this);
     OnClick = Engine::LuaFunction::Wrap([self, handler](Engine::Arguments arguments) {
-        const std::string effect = self ? self->seEffect : std::string();
-        const std::array<Engine::Value, 1> sound{Engine::ToValue(effect)};
+        if (!self) return Engine::Value();
+        const std::array<Engine::Value, 1> sound{Engine::ToValue(self->seEffect)};
         Util::CallMethod("Game", "ButtonClickCall", sound);
-        handler.Apply(arguments);
+        // The sound's function may have destroyed the button, and released the handler with it.
+        if (self) handler.Apply(arguments);
         return Engine::Value();
     });
 }
@@ -47,8 +51,16 @@ Vector3 JButton::PointerPosition() {
     return {primary->position.x, primary->position.y, 0};
 }
 
-void JButton::OnPointerDown(Engine::PointerEvent&) {
+void JButton::OnPointerDown(Engine::PointerEvent& event) {
+    if (LOCK_UI_NUM == 0) pressPointer = event.pointerId;
     Down();
+}
+
+bool JButton::PressPointerDown() const {
+    for (const Engine::UiInput::Pointer& pointer : Engine::UiInput::Current().Pointers()) {
+        if (pointer.id == pressPointer) return pointer.down;
+    }
+    return false;
 }
 
 void JButton::Down() {
@@ -56,11 +68,11 @@ void JButton::Down() {
     pressTick = 0;
     pTick = 0;
     pressing = true;
+    pressCut = false;
     canMakeLongPress = true;
     mouseStartPosition = PointerPosition();
     state = PRESS;
-    Call(OnTouchDownAction);
-    if (IsDying()) return;
+    if (!Call(OnTouchDownAction)) return;
     if (PressChangeImage) {
         Color color = PressChangeImage->GetColor();
         color.a = 1;
@@ -83,13 +95,16 @@ void JButton::Down() {
 
 void JButton::Update() {
     if (!pressing) return;
+    if (pressCut && !PressPointerDown()) {
+        Up();  // released while the button was off
+        return;
+    }
     const float delta = Engine::Time::UnscaledDelta();
     pressTick += delta;
     pTick += delta;
     if (pTick > PressThreshold) {
         pTick = 0;
-        Call(OnPressDown);
-        if (IsDying() || !pressing) return;
+        if (!Call(OnPressDown) || !pressing) return;
     }
     const Vector3 moved = PointerPosition() - mouseStartPosition;
     const float travel = Engine::Dot(moved, moved);
@@ -108,21 +123,20 @@ void JButton::OnPointerUp(Engine::PointerEvent&) {
 void JButton::Up() {
     if (pressing) {
         pressing = false;
-        Call(OnTouchUpAction);
-        if (!IsDying()) ShowReleased();
-        if (IsDying()) {
+        const bool cut = std::exchange(pressCut, false);
+        if (!Call(OnTouchUpAction)) {
             dragStarted = false;
             return;
         }
+        ShowReleased();
         if (longPressStarted) {
             longPressStarted = false;
-            Call(OnLongPressUp);
-            if (DoScale && !IsDying()) GetTransform().SetLocalScale(Scale1);
+            if (Call(OnLongPressUp) && DoScale) GetTransform().SetLocalScale(Scale1);
         } else {
             if (DoScale) GetTransform().SetLocalScale(Scale1);
             const float width = Engine::UiInput::Current().ScreenSize().x;
             const Vector3 moved = (PointerPosition() - mouseStartPosition) * (1280 / width);
-            if (Engine::Dot(moved, moved) < 30 && ValidClick()) {
+            if (!cut && Engine::Dot(moved, moved) < 30 && ValidClick()) {
                 if (ReplaceClickAction) {
                     const ObjectCallback replace = std::move(ReplaceClickAction);
                     ReplaceClickAction = nullptr;
@@ -164,20 +178,19 @@ void JButton::InvokeOnclick() {
     if (frame == CURRENT_FRAME) return;
     CURRENT_FRAME = frame;
     if (!OnClick) return;
+    // Each hook may destroy the button: the dispatch stops there.
     Engine::SceneObject& object = Owner();
     hooks.RunTutorial(object);
-    if (hooks.RunReplacement(object)) return;
+    if (IsDying() || hooks.RunReplacement(object)) return;
     if (AddtionAction) {
         const ObjectCallback addition = AddtionAction;
-        Call(addition);
+        if (!Call(addition)) return;
         AddtionAction = nullptr;
     }
-    Call(OnClick);
-    if (afterClick) {
-        const Engine::LuaFunction after = std::move(afterClick);
-        afterClick = nullptr;
-        after.Call(Ref<Engine::SceneObject>(&object));
-    }
+    if (!Call(OnClick) || !afterClick) return;
+    const ObjectCallback after = std::move(afterClick);
+    afterClick = nullptr;
+    Call(after);
 }
 
 void JButton::OnBeginDrag(Engine::PointerEvent& event) {
@@ -188,6 +201,7 @@ void JButton::OnBeginDrag(Engine::PointerEvent& event) {
     if (scrollRectParent) {
         scrollRectParent->OnBeginDrag(event);
         dragStarted = true;
+        if (IsDying()) return;  // the view's own callbacks may have destroyed the button
     }
     Call(OnDragStart);
 }
@@ -195,13 +209,13 @@ void JButton::OnBeginDrag(Engine::PointerEvent& event) {
 void JButton::OnDrag(Engine::PointerEvent& event) {
     if (LOCK_UI_NUM != 0) return;
     if (scrollRectParent) scrollRectParent->OnDrag(event);
-    Call(OnDraging);
+    if (!IsDying()) Call(OnDraging);
 }
 
 void JButton::OnEndDrag(Engine::PointerEvent& event) {
     if (LOCK_UI_NUM != 0) return;
     if (scrollRectParent) scrollRectParent->OnEndDrag(event);
-    Call(OnDragEnd);
+    if (!IsDying()) Call(OnDragEnd);
 }
 
 void JButton::OnMouseEnter() {

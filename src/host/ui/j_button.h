@@ -17,8 +17,10 @@ namespace Corvane::QN {
 /// that a list of buttons still scrolls, and the hooks that Lua installs for the next click.
 ///
 /// While `LOCK_UI_NUM` is not 0 it takes no press, click or drag; a press that it took before
-/// still repeats and releases. Callbacks get the button's scene object and may destroy it. Lua
-/// errors end the step that called them and reach the log through the dispatch. Main thread only.
+/// still repeats and releases. A press outlives a switch-off: it keeps its looks, does not repeat
+/// while the button is off, and ends at its release without a click. Callbacks get the button's
+/// scene object and may destroy it. Lua errors end the step that called them and reach the log
+/// through the dispatch. Main thread only.
 class JButton final : public Engine::Behaviour,
                       public Engine::PointerDownHandler,
                       public Engine::PointerUpHandler,
@@ -130,9 +132,11 @@ private:
         return luaFunctions.Keep(std::move(f));
     }
     void Set(ObjectCallback& callback, Engine::LuaFunction f);
-    void Call(const ObjectCallback& callback);
+    /// Calls `callback`, when set, with the button's object; says whether the button lives on.
+    bool Call(const ObjectCallback& callback);
     void Down();
     void Up();
+    bool PressPointerDown() const;
     void ShowReleased();
     bool ValidClick() const;
     void ApplyMaterial(const Engine::Ref<Engine::Object>& material);
@@ -146,6 +150,9 @@ private:
     Engine::Vector3 mouseStartPosition;
     float pressTick = 0, pTick = 0;
     bool dragStarted = false, longPressStarted = false, canMakeLongPress = true;
+    /// The press was under way when the button was switched off: its release clicks nothing.
+    bool pressCut = false;
+    int pressPointer = 0;  ///< The pointer that pressed.
     bool awaked = false, onHover = false;
     Engine::Ref<Engine::Tween> tweener;
     Engine::Ref<Engine::Image> image;

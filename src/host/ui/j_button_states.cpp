@@ -21,11 +21,10 @@ void JButton::OnEnable() {
 
 void JButton::OnDisable() {
     if (!awaked) return;
-    // A button switched off mid-press gets no release; without this its press-down would repeat
-    // with no finger down once it is switched on again. The pressed looks stay until a release.
-    pressing = false;
-    longPressStarted = false;
-    dragStarted = false;
+    // A press outlives the switch-off, looks and all, and ends at its release: the one that the
+    // button gets once it is on again, or the first step after that which finds the finger gone.
+    // While off it takes no step, so the press-down does not repeat.
+    if (pressing) pressCut = true;
     if (DisableMaterial) ApplyMaterial(DisableMaterial);
     if (DisableSprite && EnableSprite && Image()) Image()->SetSprite(DisableSprite);
 }

@@ -38,8 +38,9 @@ public:
     void SetOnScrolledToBottomLuaDelegate(Engine::LuaFunction f) {
         scrolledToBottomLuaDelegate = std::move(f);
     }
-    /// Leaves the cached cells in place.
-    void DestroyCachedReusableCells() override {}
+    /// Leaves the cached cells in place. It hides the table view's own, which destroys them and
+    /// stays reachable through `Engine::TableView`.
+    void DestroyCachedReusableCells() {}
 
     int NumberOfCellsInTableView(Engine::TableView& table) override;
     float LengthForCellInTableView(Engine::TableView& table, int index) override;

@@ -23,11 +23,11 @@ void PeltoScrollView::Start() {
     const Vector2 size = dynamic_cast<const Engine::RectLayout&>(GetTransform()).Size();
     const Vector2 at = marker->AnchoredPosition();
     if (horizontal) {
-        group->padding.left = int(std::ceil(size.x / 2 + at.x - nodeSize.x / 2));
-        group->padding.right = int(std::ceil(size.x / 2 - at.x - nodeSize.x / 2));
+        group->padding.left = Engine::ToInt(std::ceil(size.x / 2 + at.x - nodeSize.x / 2));
+        group->padding.right = Engine::ToInt(std::ceil(size.x / 2 - at.x - nodeSize.x / 2));
     } else {
-        group->padding.top = int(std::ceil(size.y / 2 - at.y - nodeSize.y / 2));
-        group->padding.bottom = int(std::ceil(size.y / 2 + at.y - nodeSize.y / 2));
+        group->padding.top = Engine::ToInt(std::ceil(size.y / 2 - at.y - nodeSize.y / 2));
+        group->padding.bottom = Engine::ToInt(std::ceil(size.y / 2 + at.y - nodeSize.y / 2));
     }
     group->SetDirty();
 }

@@ -28,10 +28,11 @@ namespace {
 
 constexpr auto Setting = Saved | Scripted;
 
-/// Lua may click an adapter that does not read the event, without one.
-template <class T>
-void ClickFromLua(T& self, Engine::Ref<Engine::PointerEvent> event) {
-    self.OnPointerClick(event ? *event : *Engine::Make<Engine::PointerEvent>());
+/// Lua may call a pointer handler that does not need the event record without one: nil stands
+/// for a record of nothing under no pointer.
+template <class T, auto handler>
+void WithoutEvent(T& self, Engine::Ref<Engine::PointerEvent> event) {
+    (self.*handler)(event ? *event : *Engine::Make<Engine::PointerEvent>());
 }
 
 void DeclareButton(Engine::Declarations& types) {
@@ -105,13 +106,13 @@ void DeclareButton(Engine::Declarations& types) {
         .Method<&B::IsTutoEnable>("IsTutoEnable")
         .Method<&B::TutoDisable>("TutoDisable")
         .Method<&B::TutoEnable>("TutoEnable")
-        .Method<&B::OnPointerDown>("OnPointerDown(e)")
-        .Method<&B::OnPointerUp>("OnPointerUp(e)")
-        .Method<&B::OnBeginDrag>("OnBeginDrag(e)")
-        .Method<&B::OnDrag>("OnDrag(e)")
-        .Method<&B::OnEndDrag>("OnEndDrag(e)")
-        .Method<&B::OnPointerEnter>("OnPointerEnter(e)")
-        .Method<&B::OnPointerExit>("OnPointerExit(e)")
+        .Method<&WithoutEvent<B, &B::OnPointerDown>>("OnPointerDown(e)")
+        .Method<&WithoutEvent<B, &B::OnPointerUp>>("OnPointerUp(e)")
+        .Method<&WithoutEvent<B, &B::OnBeginDrag>>("OnBeginDrag(e)")
+        .Method<&WithoutEvent<B, &B::OnDrag>>("OnDrag(e)")
+        .Method<&WithoutEvent<B, &B::OnEndDrag>>("OnEndDrag(e)")
+        .Method<&WithoutEvent<B, &B::OnPointerEnter>>("OnPointerEnter(e)")
+        .Method<&WithoutEvent<B, &B::OnPointerExit>>("OnPointerExit(e)")
         .Method<&B::OnMouseEnter>("OnMouseEnter")
         .Method<&B::OnMouseExit>("OnMouseExit")
         .Method<&B::OnMouseUpAsButton>("OnMouseUpAsButton")
@@ -126,8 +127,7 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&P::SetOnClickLuaCallback>("SetOnClickLuaCallback(f)")
             .Method<&P::SetTutoCallback>("SetTutoCallback(f)")
             .Method<&P::ReplaceActionWithLuaFunc>("ReplaceActionWithLuaFunc(f, forever)")
-            .Method("OnPointerClick(e)",
-                    [](P& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); })
+            .Method<&WithoutEvent<P, &P::OnPointerClick>>("OnPointerClick(e)")
             .Method<&P::OnMouseDown>("OnMouseDown")
             .Method<&P::OnMouseUpAsButton>("OnMouseUpAsButton");
     }
@@ -143,11 +143,10 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&D::SetInLuaCallBack>("SetInLuaCallBack(f)")
             .Method<&D::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
             .Method<&D::SetPointerClickBack>("SetPointerClickBack(f)")
-            .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
-            .Method<&D::OnDrag>("OnDrag(e)")
-            .Method<&D::OnEndDrag>("OnEndDrag(e)")
-            .Method("OnPointerClick(e)",
-                    [](D& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); });
+            .Method<&WithoutEvent<D, &D::OnBeginDrag>>("OnBeginDrag(e)")
+            .Method<&WithoutEvent<D, &D::OnDrag>>("OnDrag(e)")
+            .Method<&WithoutEvent<D, &D::OnEndDrag>>("OnEndDrag(e)")
+            .Method<&WithoutEvent<D, &D::OnPointerClick>>("OnPointerClick(e)");
     }
     {
         using D = PeltoUIDrag;
@@ -158,13 +157,12 @@ void DeclareAdapters(Engine::Declarations& types) {
             .Method<&D::SetBeginLuaCallBack>("SetBeginLuaCallBack(f)")
             .Method<&D::SetInLuaCallBack>("SetInLuaCallBack(f)")
             .Method<&D::SetEndLuaCallBack>("SetEndLuaCallBack(f)")
-            .Method<&D::OnPointerDown>("OnPointerDown(e)")
-            .Method<&D::OnPointerUp>("OnPointerUp(e)")
-            .Method("OnPointerClick(e)",
-                    [](D& self, Engine::Ref<Engine::PointerEvent> e) { ClickFromLua(self, e); })
-            .Method<&D::OnBeginDrag>("OnBeginDrag(e)")
-            .Method<&D::OnDrag>("OnDrag(e)")
-            .Method<&D::OnEndDrag>("OnEndDrag(e)");
+            .Method<&WithoutEvent<D, &D::OnPointerDown>>("OnPointerDown(e)")
+            .Method<&WithoutEvent<D, &D::OnPointerUp>>("OnPointerUp(e)")
+            .Method<&WithoutEvent<D, &D::OnPointerClick>>("OnPointerClick(e)")
+            .Method<&WithoutEvent<D, &D::OnBeginDrag>>("OnBeginDrag(e)")
+            .Method<&WithoutEvent<D, &D::OnDrag>>("OnDrag(e)")
+            .Method<&WithoutEvent<D, &D::OnEndDrag>>("OnEndDrag(e)");
     }
 }
 
@@ -446,9 +444,7 @@ void DeclareSmallWidgets(Engine::Declarations& types) {
         .Method<&PreferredText::ResetText>("ResetText(text)", Engine::ByName);
     types.Class<LinkOpener, Behaviour>("LinkOpener")
         .Field<&LinkOpener::camera>("camera", Setting)
-        .Method("OnPointerClick(e)", [](LinkOpener& self, Engine::Ref<Engine::PointerEvent> e) {
-            ClickFromLua(self, e);
-        });
+        .Method<&WithoutEvent<LinkOpener, &LinkOpener::OnPointerClick>>("OnPointerClick(e)");
     types.Class<WayPoint, Behaviour>("WayPoint")
         .Field<&WayPoint::tr_connected>("tr_connected", Setting);
     types.Class<TimelineItem, Behaviour>("TimelineItem")

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -54,6 +55,31 @@ TEST(FilesTest, AnArmedFailureFallsOnTheNthOpeningOrCommit) {
     EXPECT_THAT(FailureOf([&] { Files::Write(temp / "second", "2"); }), HasSubstr("space"));
     Files::Write(temp / "third", "3");
     EXPECT_THAT(Files::List(temp.Path()), ElementsAre("first", "third"));
+}
+
+TEST(FilesTest, AWriterReplacesOnlyAFileAndRefusesWhatElseStandsThere) {
+    const Testing::TempFolder temp;
+    Files::CreateFolder(temp / "folder");
+    ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0600), 0);  // stands for a device
+    for (const char* name : {"folder", "pipe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(FailureOf([&] { Files::Write(temp / name, "x"); }),
+                    HasSubstr("cannot write " + (temp / name)));
+        EXPECT_THAT(FailureOf([&] { Files::Save(temp / name, "x"); }), HasSubstr("cannot write"));
+    }
+    // What comes to stand there while the draft is written is refused at the commit.
+    {
+        Files::Writer late(temp / "late");
+        late.Append("x");
+        ASSERT_EQ(mkfifo((temp / "late").c_str(), 0600), 0);
+        EXPECT_THAT(FailureOf([&] { late.Commit(); }), HasSubstr("not a regular file"));
+    }
+    EXPECT_THAT(Files::List(temp.Path()), testing::Not(testing::Contains(HasSubstr(".part"))))
+        << "no draft is left";
+    EXPECT_TRUE(Files::IsFolder(temp / "folder"));
+    Files::Write(temp / "file", "old");
+    Files::Write(temp / "file", "new");
+    EXPECT_EQ(Files::Read(temp / "file"), "new") << "a file is replaced as before";
 }
 
 TEST(FilesTest, DraftsOfEndedProcessesGoAndOursStay) {

@@ -79,7 +79,7 @@ TEST_F(TaskTest, EndsWithItsObjectOrWhenItStopsItself) {
     doomed->Destroy();
     Step(10);
     EXPECT_EQ(stopped, 3);
-    EXPECT_EQ(orphaned, 2);
+    EXPECT_EQ(orphaned, 1) << "not resumed once its object is to be destroyed";
     EXPECT_FALSE(unowned.IsRunning());
 }
 

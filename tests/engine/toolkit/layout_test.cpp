@@ -268,6 +268,65 @@ TEST_F(LayoutTest, WhatIsDestroyedAfterAskingForALayoutIsLeftOut) {
     EXPECT_EQ(Ui::MeshCount(), meshes);
 }
 
+TEST_F(LayoutTest, ALayoutComponentSwitchedOffAfterAskingLaysNothingOut) {
+    // Each one sizes its object, or places its one child, away from where they stand.
+    const auto fitter = [this] {
+        const Ref<AspectRatioFitter> fitter = Add<AspectRatioFitter>("fitted");
+        fitter->aspectMode = AspectRatioFitter::Mode::FitInParent;
+        fitter->aspectRatio = 16.0f / 9;
+        return Ref<Behaviour>(fitter);
+    };
+    const auto sized = [this] {
+        const Ref<ContentSizeFitter> fitter = Add<ContentSizeFitter>("sized");
+        fitter->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+        fitter->Owner().AddComponent<Image>()->SetSprite(Make<Pixels>(10, 30, 4));
+        return Ref<Behaviour>(fitter);
+    };
+    const auto group = [this]<class Group> {
+        const Ref<Group> group = MakeGroup<Group>(1);
+        Box(*children.back()).SetSizeDelta({7, 7});
+        return Ref<Behaviour>(group);
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<Behaviour>()> make;
+    } cases[] = {
+        {"aspect", fitter},
+        {"content", sized},
+        {"row", [&] { return group.operator()<HorizontalLayoutGroup>(); }},
+        {"column", [&] { return group.operator()<VerticalLayoutGroup>(); }},
+        {"grid", [&] { return group.operator()<GridLayoutGroup>(); }},
+    };
+    for (const auto& each : cases) {
+        for (const bool object : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (object ? " by its object" : ""));
+            children.clear();
+            const Ref<Behaviour> controller = each.make();
+            RectLayout& own = Box(*controller);
+            own.SetSizeDelta({300, 100});
+            RectLayout* child = children.empty() ? nullptr : children.back();
+            const auto where = [&] {
+                return std::pair(InParent(own), child ? InParent(*child) : Engine::Rect{});
+            };
+            const auto before = where();
+            ASSERT_TRUE(dynamic_cast<LayoutController&>(*controller).IsQueued());
+            if (object) {
+                controller->Owner().SetActive(false);
+            } else {
+                controller->SetEnabled(false);
+            }
+            Step();
+            EXPECT_EQ(where(), before) << "nothing laid out";
+            controller->Owner().SetActive(true);
+            controller->SetEnabled(true);
+            Step();
+            EXPECT_NE(where(), before) << "switched on, it lays out";
+            controller->Owner().Destroy();
+            Step();
+        }
+    }
+}
+
 TEST_F(LayoutTest, AFrameInWhichNothingChangesLaysNothingOut) {
     const Ref<VerticalLayoutGroup> column = MakeGroup<VerticalLayoutGroup>(0);
     const Ref<Text> label = Add<Text>("label", &column->Owner());

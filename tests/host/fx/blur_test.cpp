@@ -5,6 +5,7 @@
 #include "engine/toolkit/image.h"
 #include "host/fx/gaussian_screenshot.h"
 #include "host/fx/super_blur_images.h"
+#include "host/luautil/clear_memory.h"
 
 namespace Testing {
 namespace {
@@ -136,6 +137,14 @@ TEST_F(BlurTest, TheSpriteRendererWaitsForNewSettingsAndSizesMustLeavePixels) {
     EXPECT_EQ(TakeErrors("sizeScale of 0 leaves 0 × 0 pixels"), 1);
     Step();
     EXPECT_EQ(renderer->sprite, first) << "logged once, not every frame";
+
+    // Sizes from a scale saturate: too large is an error of its own, not a negative size.
+    image->sizeScale = 1e30f;
+    blur->finalsize = {1e30f, 8};
+    image->iterations = blur->iterations = 3;
+    Step();
+    EXPECT_EQ(TakeErrors("a render texture of 2147483647 × 2147483647 pixels"), 1);
+    EXPECT_EQ(TakeErrors("a render texture of 2147483647 × 8 pixels"), 1);
 }
 
 TEST_F(BlurTest, AScreenshotShowsTheScreenThenCallsLuaAndFollowsAShrunkenScreen) {
@@ -179,6 +188,52 @@ TEST_F(BlurTest, AScreenshotShowsTheScreenThenCallsLuaAndFollowsAShrunkenScreen)
     Step();
     EXPECT_FALSE(second) << "and the shown one goes with the component";
     EXPECT_EQ(Texture::LiveCount(), live - 1) << "and its texture";
+}
+
+TEST_F(BlurTest, AComponentDestroyedBeforeItsFrameOrRequestEndsCallsNothing) {
+    MakeCamera({1, 0, 0, 1});
+    // Each starts what calls Lua's `back` later, on the component `c`.
+    const auto screenshot = [this] {
+        const Ref<SceneObject> object = SceneObject::Create("Shot", canvas.Get());
+        object->AddComponent<RectLayout>();
+        const Ref<GaussianScreenshot> shot = object->AddComponent<GaussianScreenshot>();
+        shot->img = object->AddComponent<Image>();
+        return Ref<Component>(shot);
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<Component>()> make;
+        const char* request;
+        int frames;  ///< Before the call comes.
+    } cases[] = {
+        {"screenshot", screenshot, "c:startSetImage(back)", 1},
+        {"memory cleared",
+         [] {
+             return Ref<Component>(
+                 SceneObject::Create("Clearing")->AddComponent<ClearMemoryDelegate>());
+         },
+         "c:ClearMemoryCoroutine(back)", 3},
+    };
+    for (const auto& each : cases) {
+        // Left alone, it calls back once; destroyed in the frame of its request, or its object
+        // destroyed, it calls nothing.
+        for (const int kill : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(each.name) + " " + std::to_string(kill));
+            const Ref<Component> component = each.make();
+            const Ref<SceneObject> object = &component->Owner();
+            Step();
+            SetGlobal("c", component);
+            Lua("called = 0; back = function() called = called + 1 end");
+            Lua(each.request);
+            if (kill == 1) component->Destroy();
+            if (kill == 2) object->Destroy();
+            Step(each.frames + 1);
+            EXPECT_EQ(Lua<int>("return called"), kill == 0 ? 1 : 0);
+            EXPECT_EQ(TakeErrors(""), 0);
+            if (object) object->Destroy();
+            Step();
+        }
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(DriversTest, ACameraDrawsIntoTheSpritesMaterialUntilTheComponentEnds) {
+TEST_F(DriversTest, ACameraDrawsIntoTheSpritesMaterialAndKeepsItsTextureAfterTheComponent) {
     MakeCamera(Color::Black());
     const Ref<Camera> hidden = Hidden({0, 0.5f, 0, 1});
     Step();
@@ -61,9 +61,14 @@ TEST_F(DriversTest, ACameraDrawsIntoTheSpritesMaterialUntilTheComponentEnds) {
     const WeakRef<Material> material = sprite->myMaterial;
     sprite->Destroy();
     Step();
-    EXPECT_FALSE(rt);
-    EXPECT_FALSE(material);
-    EXPECT_FALSE(hidden->targetTexture) << "the camera draws to the screen again";
+    EXPECT_TRUE(rt) << "the texture and the material are left to the engine";
+    EXPECT_TRUE(material);
+    EXPECT_EQ(hidden->targetTexture, rt.Get()) << "the camera does not go to the screen";
+    EXPECT_EQ(ScreenPixel(2, 2), (Pixel{0, 0, 0, 255})) << "the screen is the main camera's";
+    quad->Destroy();
+    hidden->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(rt) << "they go with the last that uses them";
     EXPECT_EQ(Texture::LiveCount(), live);
 }
 

@@ -72,15 +72,32 @@ TEST_F(FxTest, WideScreensWidenBackgroundsAndPinRootPanels) {
 }
 
 TEST_F(FxTest, AnAspectFitterIsSwitchedOffWhileWideAndGivenBackItsSetting) {
-    RectLayout& background = Stretched("background");
-    const Ref<AspectRatioFitter> fitter = background.Owner().AddComponent<AspectRatioFitter>();
-    fitter->aspectRatio = 2;
-    background.Owner().AddComponent<ResolutionBGFix>();
-    Resize(2400, 1080);
-    EXPECT_FALSE(fitter->Enabled());
-    EXPECT_FLOAT_EQ(background.SizeDelta().y, background.SizeDelta().x / 2);
-    Resize(1920, 1080);
-    EXPECT_TRUE(fitter->Enabled());
+    using Mode = AspectRatioFitter::Mode;
+    for (const Mode mode : {Mode::None, Mode::FitInParent, Mode::EnvelopeParent,
+                            Mode::WidthControlsHeight, Mode::HeightControlsWidth}) {
+        for (const bool wideFirst : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(mode)) + (wideFirst ? ", wide from the start" : ""));
+            Resize(wideFirst ? 2400 : 1920, 1080);
+            RectLayout& background = Stretched("background");
+            // Its layout is asked for before the fix switches it off: it must not run.
+            const Ref<AspectRatioFitter> fitter =
+                background.Owner().AddComponent<AspectRatioFitter>();
+            fitter->aspectMode = mode;
+            fitter->aspectRatio = 16.0f / 9;
+            background.Owner().AddComponent<ResolutionBGFix>();
+            Resize(2400, 1080);
+            Step();
+            EXPECT_FALSE(fitter->Enabled());
+            EXPECT_EQ(background.AnchorMin(), (Vector2{0.5f, 0.5f}));
+            EXPECT_EQ(background.AnchorMax(), (Vector2{0.5f, 0.5f}));
+            EXPECT_FLOAT_EQ(background.SizeDelta().x, 2400);
+            EXPECT_FLOAT_EQ(background.SizeDelta().y, 1350);
+            Resize(1920, 1080);
+            EXPECT_TRUE(fitter->Enabled());
+            background.Owner().Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(FxTest, RotatingReactsOnceEachWayAndKeepsTheShiftedPositions) {

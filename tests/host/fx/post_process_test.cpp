@@ -131,6 +131,31 @@ TEST_F(PostProcessTest, TheSamplesPipelineAssetCarriesBothEffects) {
     EXPECT_EQ(ScreenPixel(2, 2), (Pixel{255, 255, 255, 255}));
 }
 
+TEST_F(PostProcessTest, TheRadialBlurTakesEachSettingFromItsFile) {
+    const Ref<Bundle> bundle = Bundle::FromBytes(
+        BuildZip({{"feature.asset",
+                   R"({"type": "RadialBlurFeature", "passEvent": "BeforeRenderingPostProcessing",
+                       "PassName": "blur", "x": 0.25, "y": 0.75, "loop": 7, "blur": 1.5,
+                       "downsample": 4})"}}),
+        "feature.bundle");
+    const Ref<RadialBlurFeature> loaded = bundle->LoadAsset<RadialBlurFeature>("feature");
+    ASSERT_TRUE(loaded);
+    const RadialBlurFeature::setting& set = loaded->mysetitng;
+    EXPECT_EQ(set.passEvent, RenderPassEvent::BeforeRenderingPostProcessing);
+    EXPECT_EQ(set.PassName, "blur");
+    EXPECT_EQ(std::tuple(set.x, set.y, set.loop, set.blur, set.downsample),
+              std::tuple(0.25f, 0.75f, 7, 1.5f, 4));
+    loaded->EnsureCreated();
+    EXPECT_EQ(loaded->m_ScriptablePass->renderPassEvent,
+              RenderPassEvent::BeforeRenderingPostProcessing);
+
+    controller->DoPlayVolumn(0, 0.5, 0.5);
+    Advance(0.2);
+    const int times = controller->_myvolume->blurTimes.value;
+    EXPECT_GT(times, 1);
+    EXPECT_EQ(GlobalProperties::Sheet().GetFloat("_Level"), float(times)) << "a whole number";
+}
+
 TEST_F(PostProcessTest, ANewRadialBlurStopsTheRunningOne) {
     controller->DoPlayVolumn(0, 0.5, 0.5);
     Advance(0.3);

@@ -47,6 +47,44 @@ TEST_F(AdaptersTest, PointerClickRunsItsHooksAndYieldsToAPositiveLock) {
     EXPECT_EQ(Noted(), "instead(userdata) click");
 }
 
+TEST_F(AdaptersTest, HandlersThatDoNotNeedTheEventRecordTakeNil) {
+    Name("button", *Control<JButton>("button", {640, 360}));
+    Name("ui", *Control<PeltoUIDrag>("ui", {200, 200}));
+    Name("scene", *Control<PeltoDrag>("scene", {900, 200}));
+    Name("click", *Control<PointerClick>("click", {200, 600}));
+    Lua("button:SetOnClickLuaCallback(note('click')); "
+        "button:SetOnDragStartLuaCallback(note('start'))"
+        "button:SetOnDragingLuaCallback(note('drag')); button:SetOnDragEndLuaCallback(note('end'))"
+        "button:SetOnTouchDownActionLuaCallback(note('down'))"
+        "button:SeOnTouchUpActionLuaCallback(note('up'))"
+        "ui:SetPointerDownLuaCallBack(note('ui down')); ui:SetPointerUpLuaCallBack(note('ui up'))"
+        "ui:SetPointerClickBack(note('ui click')); ui:SetEndLuaCallBack(note('ui end'))"
+        "scene:SetPointerClickBack(note('scene click')); scene:SetEndLuaCallBack(note('scene end'))"
+        "click:SetOnClickLuaCallback(note('clicked'))");
+    const struct {
+        const char* calls;
+        const char* noted;
+    } cases[] = {
+        {"button:OnPointerDown(); button:OnPointerUp(nil)",
+         "down(userdata) up(userdata) click(userdata)"},
+        {"button:OnBeginDrag(nil); button:OnDrag(); button:OnEndDrag(nil)",
+         "start(userdata) drag(userdata) end(userdata)"},
+        {"button:OnPointerEnter(nil); button:OnPointerExit()", ""},
+        {"ui:OnPointerDown(nil); ui:OnPointerUp(); ui:OnPointerClick(nil)",
+         "ui down ui up ui click"},
+        {"ui:OnBeginDrag(nil); ui:OnDrag(); ui:OnEndDrag(nil)", "ui end"},
+        {"scene:OnBeginDrag(); scene:OnEndDrag(nil); scene:OnPointerClick()",
+         "scene end scene click"},
+        {"click:OnPointerClick(nil)", "clicked"},
+    };
+    for (const auto& each : cases) {
+        Step();
+        Lua(each.calls);
+        EXPECT_EQ(Noted(), each.noted) << each.calls;
+    }
+    EXPECT_EQ(TakeErrors(""), 0);
+}
+
 TEST_F(AdaptersTest, TheClickSoundIsAskedForWithoutLock) {
     const Ref<PeltoButtonClickSe> sound = Control<PeltoButtonClickSe>("sound", {640, 360});
     JButton::LOCK_UI_NUM = 1;

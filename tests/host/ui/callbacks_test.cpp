@@ -150,6 +150,7 @@ TEST_F(CallbacksTest, ACallbackMayDestroyItsWidget) {
     const Build scroll = [this] { return Column(); };
     const Build snapping = [this] { return SnappingView(); };
     const Build ring = [this] { return Ring(); };
+    const Build button = [this] { return Plain<QN::JButton>(); };
     const Gesture tap = [this] { Click({640, 360}); };
     const Gesture nudge = [this] { Drag({640, 360}, {680, 360}); };  // stays on the widget
     const Gesture swipe = [this] { Drag({640, 360}, {280, 360}); };
@@ -158,6 +159,13 @@ TEST_F(CallbacksTest, ACallbackMayDestroyItsWidget) {
     const Gesture type = [this] {
         Click({640, 360});
         Input().Type("a");
+        Step();
+    };
+    const Gesture hold = [this] {
+        Input().Press({640, 360});
+        Step();
+        Advance(0.5);
+        Input().Release();
         Step();
     };
     const Gesture leave = [this] {
@@ -170,6 +178,38 @@ TEST_F(CallbacksTest, ACallbackMayDestroyItsWidget) {
         const char* wiring;
         Gesture gesture;
     } cases[] = {
+        {"button click", button, "w:SetOnClickLuaCallback(die)", tap},
+        {"button sound", button,
+         "Game.ButtonClickCall = die; w:SetOnClickLuaCallback(die); w:SetAfterClickCall(die)", tap},
+        {"button tutorial", button, "w:SetTutoCallback(die); w:SetOnClickLuaCallback(die)", tap},
+        {"button addition", button, "w.AddtionAction = die; w:SetOnClickLuaCallback(die)", tap},
+        {"button replaced", button,
+         "w:ReplaceActionWithLuaFunc(die, false); w:SetOnClickLuaCallback(die)", tap},
+        {"button click replaced", button,
+         "w.ReplaceClickAction = die; w:SeOnTouchUpActionLuaCallback(function() end)", tap},
+        {"button after click", button,
+         "w:SetAfterClickCall(die); w:SetOnClickLuaCallback(function() end)", tap},
+        {"button down", button,
+         "w:SetOnTouchDownActionLuaCallback(die); w:SeOnTouchUpActionLuaCallback(die); "
+         "w:SetOnPressDownLuaCallback(die); w:SetOnClickLuaCallback(die)",
+         tap},
+        {"button up", button, "w:SeOnTouchUpActionLuaCallback(die); w:SetOnClickLuaCallback(die)",
+         tap},
+        {"button held", button,
+         "w:SetOnPressDownLuaCallback(die); w:SetOnLongPressDownLuaCallback(die); "
+         "w:SeOnTouchUpActionLuaCallback(die)",
+         hold},
+        {"button long press", button,
+         "w:SetOnLongPressDownLuaCallback(die); w:SeOnTouchUpActionLuaCallback(die)", hold},
+        {"button long release", button,
+         "w:SetOnLongPressDownLuaCallback(function() end); w:SetOnLongPressUpCallback(die)", hold},
+        {"button drag start", button,
+         "w:SetOnDragStartLuaCallback(die); w:SetOnDragingLuaCallback(die); "
+         "w:SetOnDragEndLuaCallback(die)",
+         nudge},
+        {"button drag step", button,
+         "w:SetOnDragingLuaCallback(die); w:SetOnDragEndLuaCallback(die)", nudge},
+        {"button drag end", button, "w:SetOnDragEndLuaCallback(die)", nudge},
         {"click", clicker, "w:SetOnClickLuaCallback(die)", tap},
         {"click tutorial", clicker, "w:SetTutoCallback(die); w:SetOnClickLuaCallback(die)", tap},
         {"click replaced", clicker, "w:ReplaceActionWithLuaFunc(die, true)", tap},
@@ -239,7 +279,9 @@ TEST_F(CallbacksTest, ACallbackMayDestroyItsWidget) {
             SCOPED_TRACE(std::string(each.name) + " by " + kill);
             const WeakRef<SceneObject> root = each.build();
             SetGlobal("root", Ref<SceneObject>(root));
-            Lua("kill = Engine.Object[...]; calls, late = 0, 0", std::string(kill));
+            Lua("kill = Engine.Object[...]; calls, late = 0, 0; Game.ButtonClickCall = function() "
+                "end",
+                std::string(kill));
             Lua(each.wiring);
             each.gesture();
             Step(3);

@@ -234,17 +234,51 @@ TEST_F(JButtonTest, HandlesAreReleasedWhenTheButtonIsDestroyed) {
     EXPECT_FALSE(draging) << "released";
 }
 
-TEST_F(JButtonTest, SwitchingOffMidPressEndsThePress) {
-    Lua("presses = 0; button:SetOnPressDownLuaCallback(function() presses = presses + 1 end)");
-    Input().Press({640, 360});
-    Step(3);
-    Lua("button:TutoDisable()");
-    EXPECT_FALSE(Lua<bool>("return button:IsTutoEnable()"));
-    Input().Release();
-    Step();
-    Lua("button:TutoEnable(); presses = 0");
-    Step(10);
-    EXPECT_EQ(Lua<int>("return presses"), 0) << "no finger is down";
+TEST_F(JButtonTest, APressThatOutlivesASwitchOffEndsAtItsRelease) {
+    button->DoScale = true;
+    button->offset = {0, -4, 0};
+    const Vector3 rest = button->GetTransform().LocalPosition();
+    Lua("presses = 0; button:SetOnPressDownLuaCallback(function() presses = presses + 1 end)"
+        "button:SeOnTouchUpActionLuaCallback(note('up'))"
+        "button:SetOnClickLuaCallback(note('click'))");
+    // The finger lifts while the button is on again, or while it is still off.
+    for (const bool liftedWhileOff : {false, true}) {
+        for (const bool touch : {false, true}) {
+            SCOPED_TRACE(std::string(liftedWhileOff ? "lifted while off" : "lifted when on") +
+                         (touch ? ", a finger" : ", the mouse"));
+            const int id = touch ? 3 : 0;
+            Input().Press({640, 360}, id, touch);
+            Step(3);
+            ASSERT_TRUE(button->Pressing());
+            Lua("button:TutoDisable(); presses = 0");
+            Step(5);
+            EXPECT_EQ(Lua<int>("return presses"), 0) << "no repeats while off";
+            EXPECT_EQ(button->GetTransform().LocalPosition(), (rest + Vector3{0, -4, 0}))
+                << "the looks stay";
+            if (liftedWhileOff) {
+                Input().Release(id);
+                Step();
+                Lua("button:TutoEnable()");
+            } else {
+                Lua("button:TutoEnable()");
+                Step();
+                Input().Release(id);
+            }
+            Step();
+            EXPECT_EQ(Noted(), "up") << "one release, and no click for a press cut short";
+            EXPECT_FALSE(button->Pressing());
+            EXPECT_EQ(button->GetTransform().LocalPosition(), rest);
+            EXPECT_EQ(button->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+            EXPECT_EQ(button->Image()->GetColor(), (Color{255, 255, 255, 255}));
+            Lua("presses = 0");
+            Step(10);
+            EXPECT_EQ(Lua<int>("return presses"), 0) << "no finger is down";
+            EXPECT_EQ(Noted(), "");
+            Step();
+            Click({640, 360});
+            EXPECT_EQ(Noted(), "up click") << "the next press is whole";
+        }
+    }
 }
 
 TEST_F(JButtonTest, PressLooksAreUndoneByTheRelease) {
@@ -289,6 +323,49 @@ TEST_F(JButtonTest, ADragIsRelayedToTheScrollViewAndIsNoClick) {
     EXPECT_EQ(Noted(), "start end");
     EXPECT_GT(content.AnchoredPosition().y, before + 40) << "the list scrolled";
     EXPECT_EQ(inner->ScrollRectParent(), view);
+}
+
+TEST_F(JButtonTest, AListFollowsOneFingerAtATime) {
+    for (const bool onButtons : {true, false}) {
+        SCOPED_TRACE(onButtons ? "fingers on two buttons of the list" : "fingers on the list");
+        const Ref<ScrollRect> view = Control<ScrollRect>("view", {640, 360}, {400, 400});
+        RectLayout& content =
+            *SceneObject::Create("content", &view->Owner())->AddComponent<RectLayout>();
+        content.SetSizeDelta({400, 1200});
+        view->content = &content;
+        view->horizontal = false;
+        view->inertia = false;
+        view->movementType = ScrollRect::Movement::Unrestricted;
+        if (onButtons) {
+            Control<JButton>("first", {560, 360}, {100, 100}, &content.Owner());
+            Control<JButton>("second", {720, 360}, {100, 100}, &content.Owner());
+        }
+        Step();
+        const float before = content.AnchoredPosition().y;
+        Input().Press({560, 360}, 1, true);
+        Step();
+        Input().Move({560, 400}, 1);  // the first finger drags 40 up
+        Step();
+        Input().Press({720, 360}, 2, true);
+        Step();
+        for (const float y : {440.0f, 480.0f, 300.0f}) {  // the second one wanders
+            Input().Move({720, y}, 2);
+            Step();
+        }
+        Input().Move({560, 420}, 1);
+        Step();
+        // The drag began at 400, once the first finger had gone past the threshold.
+        EXPECT_EQ(content.AnchoredPosition().y, before + 20) << "the first finger's way only";
+        Input().Release(1);
+        Step();
+        Input().Move({720, 200}, 2);
+        Step();
+        EXPECT_EQ(content.AnchoredPosition().y, before + 20) << "nor once the first has lifted";
+        Input().Release(2);
+        Step();
+        view->Owner().Destroy();
+        Step();
+    }
 }
 
 TEST_F(JButtonTest, ACallbackMayDestroyItsButton) {

@@ -60,6 +60,8 @@ TEST_F(ListGridTableViewTest, LuaAnswersEveryQuestion) {
     EXPECT_THAT(Told(), HasSubstr("+0 +1"));
     Lua("tv:DestroyCachedReusableCells()");
     EXPECT_GT(table->CachedCellCount(), 0) << "the cache stays";
+    Lua("Engine.TableView.DestroyCachedReusableCells(tv)");
+    EXPECT_EQ(table->CachedCellCount(), 0) << "the table view's own empties it";
     EXPECT_TRUE(Lua<bool>(
         "return tv:NumberOfCellsInTableView(tv) == 2 and tv:LengthForCellInTableView(tv, 0) == 50 "
         "and tv:AlignmentOfCellsAtLastRow(tv) == 2 and tv:TableViewDragCellMovable(tv, 0) "
