@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/error.h"
+#include "engine/base/maths.h"
 #include "engine/device/screen.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
@@ -25,7 +26,7 @@ void UILive2dDelegate::SetDisplayCamera(Engine::Ref<Engine::Camera> camera) {
         // them now, so that the texture has the size that the rect is about to have.
         Engine::Canvas::FitAll();
         const Engine::Vector2 size = Layout().Size();
-        rt = Engine::RenderTexture::GetTemporary(int(size.x), int(size.y));
+        rt = Engine::RenderTexture::GetTemporary(Engine::ToInt(size.x), Engine::ToInt(size.y));
     }
     image->texture = rt;
     displaycamera->targetTexture = rt;
