@@ -4142,7 +4142,12 @@ WayPoint = {}
 -- RadialBlurFeature : Engine.RendererFeature, which scripts cannot name
 -- saved: RadialBlurFeature.PassName string
 -- saved: RadialBlurFeature.RadialBlurMat Engine.Material?
+-- saved: RadialBlurFeature.x number
+-- saved: RadialBlurFeature.y number
+-- saved: RadialBlurFeature.loop integer
+-- saved: RadialBlurFeature.blur number
 -- saved: RadialBlurFeature.downsample integer
+-- saved: RadialBlurFeature.passEvent Engine.RenderPassEvent
 
 -- ResolutionBGWithOffsetFix : ResolutionBGFix, which scripts cannot name
 -- saved: ResolutionBGWithOffsetFix.offset Engine.Vector2
