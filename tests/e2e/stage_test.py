@@ -21,9 +21,10 @@ shots = sys.argv[6] if len(sys.argv) > 6 else None
 WIDTH, HEIGHT = 960, 540
 SCALE = WIDTH / 1920
 # Where the three stand in the 1920 × 1080 area, and a point on the body of each, in reference
-# pixels from its feet: Mia's blue coat, Pip's pale back and Ren's red coat.
+# pixels from its feet: Mia's blue coat, Pip's pale haunch (below the glow of its lantern, which
+# sways and lights its chest differently from one frame to the next) and Ren's red coat.
 STANDS = {"Mia": (0.2, 0.05), "Pip": (0.5, 0.2), "Ren": (0.8, 0.05)}
-BODY = {"Mia": (0, 200), "Pip": (-70, 64), "Ren": (0, 200)}
+BODY = {"Mia": (0, 200), "Pip": (-100, 34), "Ren": (0, 200)}
 MOVED = {"Mia": (0.2, 0.35), "Pip": (0.5, 0.5), "Ren": (0.8, 0.35)}
 # The tints of the chapter "tints", in order, as channels from 0 to 1.
 TINTS = [(1, 128 / 255, 64 / 255, 1), (64 / 255, 128 / 255, 1, 1),
