@@ -17,6 +17,10 @@ namespace Engine::LuaStack {
 /// all but free; in the interpreter a guard costs more than the checks, and each road makes them.
 inline bool guarded = false;
 
+/// Whether the state is open. It closes before Lua runs its finalizers, which then find every road
+/// closed: each one that a finalizer takes gives the general road's "the Lua state is closed".
+inline bool open = false;
+
 int Top(lua_State* L);
 /// A count of values that a road's guard made sure of.
 constexpr int counted = -1;

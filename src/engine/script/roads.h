@@ -27,9 +27,11 @@ constexpr bool hasRoads = std::is_void_v<Owner> || std::is_base_of_v<Object, Own
 
 /// Whether the stack holds `count` values, of which the first is the object on which a member is
 /// called (or anything, for a static one): `self` is that object, and stays null for a static one.
-/// A `count` of `LuaStack::counted` leaves out the count.
+/// A `count` of `LuaStack::counted` leaves out the count. Once the state has closed, the general
+/// road refuses every call.
 template <class Owner>
 bool ReadSelf(lua_State* L, int count, Object*& self) {
+    if (!LuaStack::open) return false;
     if (count != LuaStack::counted && LuaStack::Top(L) != count) return false;
     if constexpr (!std::is_void_v<Owner>) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
@@ -42,6 +44,7 @@ bool ReadSelf(lua_State* L, int count, Object*& self) {
 /// missing one reads as nil.
 template <class Owner>
 bool ReadSelf(lua_State* L, Object*& self) {
+    if (!LuaStack::open) return false;
     if constexpr (!std::is_void_v<Owner>) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;

@@ -1,5 +1,6 @@
 #include "engine/script/vm.h"
 
+#include "engine/script/lua_stack.h"
 #include "engine/script/marshal.h"
 
 namespace Engine {
@@ -55,6 +56,7 @@ void Vm::Close() {
     closing = true;
     if (!main || depth > 0) return;
     current = nullptr;
+    LuaStack::open = false;
     lua_close(std::exchange(main, nullptr));
     loadFile = findFunction = callPath = bindTypes = nullptr;
 }
