@@ -165,6 +165,8 @@ void PushHostFunctions(lua_State* L, const Function& readScript) {
     lua_setfield(L, -2, "collect");
     lua_pushcfunction(L, SetMetatable);
     lua_setfield(L, -2, "setMetatable");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, Vm::current->boxMetatable);
+    lua_setfield(L, -2, "boxMetatable");
     PushValue(L, ToValue(readScript));
     lua_setfield(L, -2, "read");
     Offer<std::string>(L, "log", "print", [](const std::string& text) { Log::Info(text); });
@@ -235,9 +237,12 @@ void RunPrelude(Vm& vm, const Function& readScript) {
     lua_State* L = entry.L;
     lua_pushcfunction(L, Vm::HandleError);
     vm.errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
+    // Made first, since the functions that the prelude is offered are boxes.
     lua_newtable(L);
     lua_pushcfunction(L, Box::Collect);
     lua_setfield(L, -2, "__gc");
+    lua_pushliteral(L, "host function");
+    lua_setfield(L, -2, "__metatable");
     vm.boxMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
 
     LoadOwn(L, prelude, "=[engine]");
