@@ -64,12 +64,20 @@ local function partsOf(path)
     return parts
 end
 
+local function index(value, name) return value[name] end
+
 function shared.findFunction(path)
     local value = globals
     for _, name in ipairs(partsOf(path)) do
         if type(value) ~= "table" then return nil end
-        -- A strict _G raises an error for a global that is missing, which is no error here.
-        value = value == globals and rawget(globals, name) or value ~= globals and value[name]
+        -- A strict _G, or a host class, raises an error for a name that is missing, which is no
+        -- error here: the path has no function.
+        local found = rawget(value, name)
+        if found == nil and value ~= globals then
+            local ok, got = pcall(index, value, name)
+            found = ok and got or nil
+        end
+        value = found
     end
     return type(value) == "function" and value or nil
 end

@@ -85,6 +85,8 @@ TEST_P(BindingTest, FollowsTheConventions) {
     for (const char* claim : {
              "g:Twice(4) == 8 and Gadget.Twice(g, 4) == 8 and Gizmo.New():Twice(1) == 2",
              "Gadget.MAKER == 'us' and Gadget.Mood.Cross == 4 and g:GetType() == Gadget",
+             "Gadget.Form(2^40) == 'float' and Gadget.Form(-2^31) == 'int' and Gadget.Form(1LL) == "
+             "'int'",
              "Gadget.Form(2) == 'int' and Gadget.Form(2.5) == 'float' and Gadget.Form(g) == "
              "'gadget'",
              "Gadget.Form('x') == 'text' and Gadget.Form(Engine.Bytes.New('x')) == 'bytes x'",
