@@ -151,7 +151,10 @@ void Offer(lua_State* L, const char* field, const char* name, F function) {
 /// `debug.setmetatable`, which leaves a box's metatable as it is: a box leaves `Box::live` through
 /// its `__gc`, so it must keep it. It holds no upvalue that could hand a script the library's own.
 int SetMetatable(lua_State* L) {
-    if (Box::At(L, 1)) return luaL_error(L, "a host value keeps its metatable");
+    const void* data = lua_touserdata(L, 1);
+    if (Box::live.Contains(data) || Box::closing.Contains(data)) {
+        return luaL_error(L, "a host value keeps its metatable");
+    }
     luaL_argcheck(L, lua_isnoneornil(L, 2) || lua_istable(L, 2), 2, "nil or table expected");
     lua_settop(L, 2);
     lua_setmetatable(L, 1);

@@ -27,29 +27,27 @@ constexpr bool hasRoads = std::is_void_v<Owner> || std::is_base_of_v<Object, Own
 
 /// Whether the stack holds `count` values, of which the first is the object on which a member is
 /// called (or anything, for a static one): `self` is that object, and stays null for a static one.
-/// A `count` of `LuaStack::counted` leaves out the count. Once the state has closed, the general
-/// road refuses every call.
+/// A `count` of `LuaStack::counted` leaves out the count. While the state closes the general road
+/// refuses every call: no object is found then, and a static member asks.
 template <class Owner>
 bool ReadSelf(lua_State* L, int count, Object*& self) {
-    if (!LuaStack::open) return false;
     if (count != LuaStack::counted && LuaStack::Top(L) != count) return false;
     if constexpr (!std::is_void_v<Owner>) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;
     }
-    return true;
+    return LuaStack::open;
 }
 
 /// The same for a property: its general road ignores any further values, and on both roads a
 /// missing one reads as nil.
 template <class Owner>
 bool ReadSelf(lua_State* L, Object*& self) {
-    if (!LuaStack::open) return false;
     if constexpr (!std::is_void_v<Owner>) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;
     }
-    return true;
+    return LuaStack::open;
 }
 
 template <class Owner, class F, class... P>

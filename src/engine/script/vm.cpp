@@ -57,7 +57,9 @@ void Vm::Close() {
     if (!main || depth > 0) return;
     current = nullptr;
     LuaStack::open = false;
+    Box::closing = std::exchange(Box::live, BoxSet());
     lua_close(std::exchange(main, nullptr));
+    Box::closing = BoxSet();
     loadFile = findFunction = callPath = bindTypes = nullptr;
 }
 
