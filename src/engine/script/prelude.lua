@@ -138,14 +138,16 @@ local rawMetatable, viewMetatable = debug.getmetatable, shared.viewMetatable
 -- refuses writes; the upvalues and the locals of the binding's own Lua functions stay hidden; and
 -- no upvalue of a C function can be set, since the binding's roads keep theirs there.
 local getinfo, getupvalue, setupvalue = debug.getinfo, debug.getupvalue, debug.setupvalue
-local upvaluejoin, getlocal, setlocal, setfenv = debug.upvaluejoin, debug.getlocal, debug.setlocal, debug.setfenv
+local upvaluejoin, getlocal, setlocal = debug.upvaluejoin, debug.getlocal, debug.setlocal
+local setfenv = debug.setfenv
 local registry = debug.getregistry()
 local views, realOf = setmetatable({}, {__mode = "k"}), setmetatable({}, {__mode = "k"})
 
 local function refuseWrite() error("a table of the host is read-only", 2) end
 
 local function viewOf(value)
-    if not sealed[value] and (type(value) ~= "table" or shared.kinds[value] == nil) then return value end
+    local isSealed = sealed[value] or type(value) == "table" and shared.kinds[value] ~= nil
+    if not isSealed then return value end
     local view = views[value]
     if not view then
         view = setmetatable({}, {
@@ -165,7 +167,9 @@ local registryView = setmetatable({}, {
 })
 
 local function isOwn(f) return type(f) == "function" and getinfo(f, "S").source == "=[engine]" end
-local function isHidden(f) return isOwn(f) or type(f) == "function" and getinfo(f, "S").what == "C" end
+local function isHidden(f)
+    return isOwn(f) or type(f) == "function" and getinfo(f, "S").what == "C"
+end
 
 local function refuse(member) error(("debug.%s does not reach into the host"):format(member), 3) end
 

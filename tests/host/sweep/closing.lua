@@ -7,7 +7,9 @@ local reach, infos, report = ...
 local targets = {}
 for _, info in ipairs(infos) do
     local class = reach.class(info.name)
-    if class then targets[#targets + 1] = {info = info, class = class, self = reach.instance(info, class)} end
+    if class then
+        targets[#targets + 1] = {info = info, class = class, self = reach.instance(info, class)}
+    end
 end
 local arguments = {n = 6, nil, 1, "x", Engine.Vector3.New(1, 2, 3), Engine.SceneObject.New("held"),
                    Engine.Bytes.New("bytes")}

@@ -22,7 +22,8 @@ local function field(y, validate)
     text.color = Engine.Color.New(0, 0, 0, 1)
     local input = object:AddComponent(Engine.InputField)
     input.textComponent = text
-    Corvane.Util.RegisterInputFieldOnValidateInputFunc(input, Corvane.Util.ToInputFieldValidateFunc(validate))
+    local Util = Corvane.Util
+    Util.RegisterInputFieldOnValidateInputFunc(input, Util.ToInputFieldValidateFunc(validate))
     return input
 end
 
