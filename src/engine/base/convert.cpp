@@ -96,6 +96,17 @@ Fit Detail::MatchNumber(const Value& value, bool wantsWhole) {
     return wantsWhole ? Fit::None : Fit::Exact;
 }
 
+Fit Detail::MatchInteger(const Value& value, std::int64_t low, std::int64_t high) {
+    const Fit fit = MatchNumber(value, true);
+    if (fit != Fit::Exact) return fit;
+    if (value.Is(Kind::Integer)) {
+        return value.Integer() >= low && value.Integer() <= high ? fit : Fit::None;
+    }
+    // The upper bound of int64 is not a double: 2^63 itself is out of range.
+    const double number = value.Number();
+    return number >= double(low) && number < double(high) + 1.0 ? fit : Fit::None;
+}
+
 std::int64_t Detail::ReadEnumerator(const Value& value, const Type& type) {
     if (value.Is(Kind::Text)) {
         const Property* named = type.FindProperty(value.Text());

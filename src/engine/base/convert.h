@@ -53,6 +53,9 @@ double ReadNumber(const Value& value);
 float ReadFloat(const Value& value);
 std::int64_t ReadInteger(const Value& value, std::int64_t low, std::int64_t high);
 Fit MatchNumber(const Value& value, bool wantsWhole);
+/// A whole number between `low` and `high` fits an integer exactly; one beyond them fits it not at
+/// all, so that a float form takes it.
+Fit MatchInteger(const Value& value, std::int64_t low, std::int64_t high);
 std::int64_t ReadEnumerator(const Value& value, const Type& type);
 std::array<float, 4> ReadFloats(const Value& value, Floats::Shape shape);
 Fit MatchFloats(const Value& value, Floats::Shape shape);
@@ -188,11 +191,15 @@ struct Convert<T> {
 /// A fraction is cut off.
 template <std::integral T>
 struct Convert<T> {
+    using Limits = std::numeric_limits<T>;
+    static constexpr auto high =
+        sizeof(T) == 8 ? INT64_MAX : static_cast<std::int64_t>(Limits::max());
+
     static std::string Name() { return "integer"; }
-    static Fit Match(const Value& value) { return Detail::MatchNumber(value, true); }
+    static Fit Match(const Value& value) {
+        return Detail::MatchInteger(value, Limits::min(), high);
+    }
     static T From(const Value& value) {
-        using Limits = std::numeric_limits<T>;
-        constexpr auto high = sizeof(T) == 8 ? INT64_MAX : static_cast<std::int64_t>(Limits::max());
         return static_cast<T>(Detail::ReadInteger(value, Limits::min(), high));
     }
     static Value To(T number) {

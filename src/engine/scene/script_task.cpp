@@ -4,17 +4,11 @@
 
 namespace Engine {
 
-void ScriptTask::Start() {
-    if (unstarted) handle = StartTask(*std::exchange(unstarted, std::nullopt));
-}
-
 void ScriptTask::Stop() {
-    unstarted.reset();
     handle.Stop();
 }
 
 void ScriptTask::Watch() {
-    Start();
     if (!watcher.IsRunning()) watcher = StartTask(Observe());
 }
 

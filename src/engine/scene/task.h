@@ -189,7 +189,7 @@ private:
     std::vector<TaskHandle> tasks;
 };
 
-/// Lua gets an `Engine.Task` for a task, started or not.
+/// Lua gets an `Engine.Task` for a task, which has started by then: handing one over starts it.
 template <>
 struct Convert<TaskHandle> {
     static std::string Name() { return "Engine.Task"; }

@@ -151,7 +151,10 @@ void Offer(lua_State* L, const char* field, const char* name, F function) {
 /// `debug.setmetatable`, which leaves a box's metatable as it is: a box leaves `Box::live` through
 /// its `__gc`, so it must keep it. It holds no upvalue that could hand a script the library's own.
 int SetMetatable(lua_State* L) {
-    if (Box::At(L, 1)) return luaL_error(L, "a host value keeps its metatable");
+    const void* data = lua_touserdata(L, 1);
+    if (Box::live.Contains(data) || Box::closing.Contains(data)) {
+        return luaL_error(L, "a host value keeps its metatable");
+    }
     luaL_argcheck(L, lua_isnoneornil(L, 2) || lua_istable(L, 2), 2, "nil or table expected");
     lua_settop(L, 2);
     lua_setmetatable(L, 1);
@@ -165,6 +168,8 @@ void PushHostFunctions(lua_State* L, const Function& readScript) {
     lua_setfield(L, -2, "collect");
     lua_pushcfunction(L, SetMetatable);
     lua_setfield(L, -2, "setMetatable");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, Vm::current->boxMetatable);
+    lua_setfield(L, -2, "boxMetatable");
     PushValue(L, ToValue(readScript));
     lua_setfield(L, -2, "read");
     Offer<std::string>(L, "log", "print", [](const std::string& text) { Log::Info(text); });
@@ -235,9 +240,12 @@ void RunPrelude(Vm& vm, const Function& readScript) {
     lua_State* L = entry.L;
     lua_pushcfunction(L, Vm::HandleError);
     vm.errorHandler = luaL_ref(L, LUA_REGISTRYINDEX);
+    // Made first, since the functions that the prelude is offered are boxes.
     lua_newtable(L);
     lua_pushcfunction(L, Box::Collect);
     lua_setfield(L, -2, "__gc");
+    lua_pushliteral(L, "host function");
+    lua_setfield(L, -2, "__metatable");
     vm.boxMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
 
     LoadOwn(L, prelude, "=[engine]");

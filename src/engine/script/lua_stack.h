@@ -17,6 +17,11 @@ namespace Engine::LuaStack {
 /// all but free; in the interpreter a guard costs more than the checks, and each road makes them.
 inline bool guarded = false;
 
+/// Whether the state is open. It closes before Lua runs its finalizers, which then find every road
+/// closed: each one that a finalizer takes gives the general road's "the Lua state is closed". A
+/// road on an object needs not ask, since no box is found live by then (see `ReadObject`).
+inline bool open = false;
+
 int Top(lua_State* L);
 /// A count of values that a road's guard made sure of.
 constexpr int counted = -1;
@@ -52,7 +57,8 @@ inline bool ReadText(lua_State* L, int index, std::string_view& text) {
     text = {data, size};
     return data != nullptr;
 }
-/// The live object at `index` when it is a `type`; null for every other value.
+/// The live object at `index` when it is a `type`; null for every other value, and for every value
+/// while the state closes.
 Object* ReadObject(lua_State* L, int index, const Type& type);
 /// A vector, colour, rectangle or rotation of that very shape, with finite fields.
 bool ReadFloats(lua_State* L, int index, Floats::Shape shape, std::array<float, 4>& values);

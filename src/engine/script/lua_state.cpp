@@ -2,6 +2,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/script/binding.h"
+#include "engine/script/lua_stack.h"
 #include "engine/script/marshal.h"
 
 extern "C" {
@@ -27,6 +28,7 @@ LuaState::LuaState(Reader reader) : vm(new Vm()) {
     vm->main = luaL_newstate();
     if (!vm->main) throw Error("there is no memory for a Lua state");
     Vm::current = vm.Get();
+    LuaStack::open = true;
     Detail::onScriptedObjectDestroyed = ForgetObject;
     lua_atpanic(vm->main, Panic);
     luaL_openlibs(vm->main);

@@ -170,14 +170,16 @@ Value ReadOther(lua_State* L, int index) {
 }  // namespace
 
 int Box::Collect(lua_State* L) {
-    Box* box = At(L, 1);
-    if (!box) return 0;
+    void* data = lua_touserdata(L, 1);
+    BoxSet& set = live.Contains(data) ? live : closing;
+    if (!set.Contains(data)) return 0;
+    Box* box = static_cast<Box*>(data);
     if (box->value.Is(Kind::Object)) {
         Detail::Anchor& anchor = box->value.GetAnchor();
         if (anchor.scriptSlot == box->slot) anchor.scriptSlot = 0;
         if (box->slot < 0 && Vm::current) Vm::current->freeWeakSlots.push_back(-box->slot);
     }
-    live.Erase(box);
+    set.Erase(box);
     std::destroy_at(box);
     return 0;
 }

@@ -17,13 +17,15 @@ struct Box {
         return type && type->IsA(wanted) ? value.LiveObject() : nullptr;
     }
 
-    /// The boxes of the open state. Each leaves it through its `__gc`, which it keeps, since
-    /// `debug.setmetatable` leaves a box's metatable alone; every box is collected by the time its
-    /// state has closed.
+    /// The boxes of the open state. Each leaves it through its `__gc`, which it keeps, since no
+    /// script can change a host metatable; every box is collected by the time its state has
+    /// closed. While the state closes, its boxes wait in `closing` for their `__gc`, so that no
+    /// road finds one.
     static inline BoxSet live;
+    static inline BoxSet closing;
 
     /// The box at `index`, or null for every other Lua value. It asks the addresses of the boxes
-    /// and not the metatable, which a script could swap.
+    /// and not the metatable.
     static Box* At(lua_State* L, int index) {
         void* data = lua_touserdata(L, index);
         return live.Contains(data) ? static_cast<Box*>(data) : nullptr;

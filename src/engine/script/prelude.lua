@@ -64,12 +64,20 @@ local function partsOf(path)
     return parts
 end
 
+local function index(value, name) return value[name] end
+
 function shared.findFunction(path)
     local value = globals
     for _, name in ipairs(partsOf(path)) do
         if type(value) ~= "table" then return nil end
-        -- A strict _G raises an error for a global that is missing, which is no error here.
-        value = value == globals and rawget(globals, name) or value ~= globals and value[name]
+        -- A strict _G, or a host class, raises an error for a name that is missing, which is no
+        -- error here: the path has no function.
+        local found = rawget(value, name)
+        if found == nil and value ~= globals then
+            local ok, got = pcall(index, value, name)
+            found = ok and got or nil
+        end
+        value = found
     end
     return type(value) == "function" and value or nil
 end
@@ -89,10 +97,19 @@ local function readOnly(class, key)
     error(("%s.%s is read-only"):format(class, tostring(key)), 3)
 end
 
+-- The tables that the host relies on: the metatables of its values and classes, and its own
+-- tables. A script sees each through a view that it cannot write (see debug below).
+local sealed = setmetatable({}, {__mode = "k"})
+
 local function boxMetatable(name, fields)
     fields.__gc, fields.__metatable = host.collect, name
+    sealed[fields] = true
     return fields
 end
+
+sealed[host.boxMetatable] = true
+sealed[shared.kinds], sealed[shared.weakObjects] = true, true
+sealed[getmetatable(shared.weakObjects)] = true
 
 local Bytes = {New = host.newBytes, ToString = host.bytesText}
 
@@ -115,7 +132,108 @@ shared.viewMetatable = boxMetatable("view", {
 -- order, which is the host container's.
 local rawMetatable, viewMetatable = debug.getmetatable, shared.viewMetatable
 
-debug.setmetatable = host.setMetatable
+-- The debug library, as Lua's own, but with no way into the host's tables, its metatables above
+-- all: a box leaves the table of live boxes through its __gc, and so does only when that stays.
+-- debug.getmetatable and debug.getregistry give a view of each such table, which reads it and
+-- refuses writes; the upvalues and the locals of the binding's own Lua functions stay hidden; and
+-- no upvalue of a C function can be set, since the binding's roads keep theirs there.
+local getinfo, getupvalue, setupvalue = debug.getinfo, debug.getupvalue, debug.setupvalue
+local upvaluejoin, getlocal, setlocal = debug.upvaluejoin, debug.getlocal, debug.setlocal
+local setfenv = debug.setfenv
+local registry = debug.getregistry()
+local views, realOf = setmetatable({}, {__mode = "k"}), setmetatable({}, {__mode = "k"})
+
+local function refuseWrite() error("a table of the host is read-only", 2) end
+
+local function viewOf(value)
+    local isSealed = sealed[value] or type(value) == "table" and shared.kinds[value] ~= nil
+    if not isSealed then return value end
+    local view = views[value]
+    if not view then
+        view = setmetatable({}, {
+            __index = function(_, key) return viewOf(rawget(value, key)) end,
+            __newindex = refuseWrite,
+            __metatable = false,
+        })
+        views[value], realOf[view] = view, value
+    end
+    return view
+end
+
+local registryView = setmetatable({}, {
+    __index = function(_, key) return viewOf(rawget(registry, key)) end,
+    __newindex = refuseWrite,
+    __metatable = false,
+})
+
+local function isOwn(f) return type(f) == "function" and getinfo(f, "S").source == "=[engine]" end
+local function isHidden(f)
+    return isOwn(f) or type(f) == "function" and getinfo(f, "S").what == "C"
+end
+
+local function refuse(member) error(("debug.%s does not reach into the host"):format(member), 3) end
+
+-- The function that runs at `level` (counted as the caller of a debug function counts it) of
+-- `thread`, or nil.
+local function frameFunction(thread, level)
+    if type(level) ~= "number" then return nil end
+    local info
+    if type(thread) == "thread" then
+        info = getinfo(thread, level, "f")
+    else
+        info = getinfo(level + 2, "f")
+    end
+    return info and info.func
+end
+
+-- A view stands for its table here, so that a host metatable can still be copied onto a value.
+function debug.setmetatable(value, metatable)
+    return host.setMetatable(value, realOf[metatable] or metatable)
+end
+function debug.getmetatable(value) return viewOf(rawMetatable(value)) end
+function debug.getregistry() return registryView end
+
+function debug.getupvalue(f, up)
+    if isOwn(f) then refuse("getupvalue") end
+    return getupvalue(f, up)
+end
+
+function debug.setupvalue(f, up, value)
+    if isHidden(f) then refuse("setupvalue") end
+    return setupvalue(f, up, value)
+end
+
+function debug.upvaluejoin(f1, n1, f2, n2)
+    if isHidden(f1) or isOwn(f2) then refuse("upvaluejoin") end
+    return upvaluejoin(f1, n1, f2, n2)
+end
+
+function debug.setfenv(value, environment)
+    if isOwn(value) then refuse("setfenv") end
+    return setfenv(value, environment)
+end
+
+-- The frames of the binding's functions, and of C functions, show no locals.
+function debug.getlocal(thread, level, ...)
+    if type(thread) == "thread" then
+        if isHidden(frameFunction(thread, level)) then return nil end
+        return getlocal(thread, level, ...)
+    end
+    if type(thread) ~= "number" then return getlocal(thread, level, ...) end
+    if isHidden(frameFunction(nil, thread)) then return nil end
+    local name, value = getlocal(thread + 1, level, ...)
+    return name, value
+end
+
+function debug.setlocal(thread, level, ...)
+    if type(thread) == "thread" then
+        if isHidden(frameFunction(thread, level)) then refuse("setlocal") end
+        return setlocal(thread, level, ...)
+    end
+    if isHidden(frameFunction(nil, thread)) then refuse("setlocal") end
+    local name = setlocal(thread + 1, level, ...)
+    return name
+end
 
 function globals.pairs(value)
     if type(value) == "userdata" and rawMetatable(value) == viewMetatable then

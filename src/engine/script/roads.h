@@ -27,7 +27,8 @@ constexpr bool hasRoads = std::is_void_v<Owner> || std::is_base_of_v<Object, Own
 
 /// Whether the stack holds `count` values, of which the first is the object on which a member is
 /// called (or anything, for a static one): `self` is that object, and stays null for a static one.
-/// A `count` of `LuaStack::counted` leaves out the count.
+/// A `count` of `LuaStack::counted` leaves out the count. While the state closes the general road
+/// refuses every call: no object is found then, and a static member asks.
 template <class Owner>
 bool ReadSelf(lua_State* L, int count, Object*& self) {
     if (count != LuaStack::counted && LuaStack::Top(L) != count) return false;
@@ -35,7 +36,7 @@ bool ReadSelf(lua_State* L, int count, Object*& self) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;
     }
-    return true;
+    return LuaStack::open;
 }
 
 /// The same for a property: its general road ignores any further values, and on both roads a
@@ -46,7 +47,7 @@ bool ReadSelf(lua_State* L, Object*& self) {
         self = LuaStack::ReadObject(L, 1, TypeOf<Owner>());
         return self != nullptr;
     }
-    return true;
+    return LuaStack::open;
 }
 
 template <class Owner, class F, class... P>

@@ -15,6 +15,7 @@ ScriptCall::ScriptCall(const Function& function, const Value& argument) {
         hostArgument = argument;
         return;
     }
+    if (!Vm::current) throw Error("the Lua state is closed");
     const Entry entry(*Vm::current);
     own->Push(entry.L);
     this->function = entry.vm->Pin(entry.L);

@@ -47,6 +47,7 @@ local function define(shortName, fields, lastDefault)
     end)
     assert(load(source, "=[engine]"))(class, meta, number, setmetatable, type)
 
+    meta.__metatable = name
     function meta.__index(_, key)
         return class[key] or error(("%s has no member %s"):format(name, tostring(key)), 2)
     end

@@ -1,5 +1,6 @@
 #include "engine/script/vm.h"
 
+#include "engine/script/lua_stack.h"
 #include "engine/script/marshal.h"
 
 namespace Engine {
@@ -55,7 +56,10 @@ void Vm::Close() {
     closing = true;
     if (!main || depth > 0) return;
     current = nullptr;
+    LuaStack::open = false;
+    Box::closing = std::exchange(Box::live, BoxSet());
     lua_close(std::exchange(main, nullptr));
+    Box::closing = BoxSet();
     loadFile = findFunction = callPath = bindTypes = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/toolkit/input_field.h"
 
+#include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "engine/toolkit/event_system.h"
 
@@ -57,9 +58,12 @@ bool InputField::Append(std::u32string_view typed) {
         char32_t added = Validate(current, c);
         if (!added) continue;
         if (onValidateInput) {
-            const std::string given = onValidateInput(ToUtf8(current), int(current.size()),
-                                                      ToUtf8(std::u32string(1, added)));
-            const std::u32string taken = ToUtf32(given);
+            // A validator that fails refuses that character only, and the error is logged.
+            std::u32string taken;
+            Guard([&] {
+                taken = ToUtf32(onValidateInput(ToUtf8(current), int(current.size()),
+                                                ToUtf8(std::u32string(1, added))));
+            });
             if (taken.empty() || taken.front() == 0) continue;
             added = taken.front();
         }

@@ -8,8 +8,8 @@ namespace Engine {
 
 /// A line of text that the player types while it is selected. Each character typed passes the
 /// validator of `contentType`, then `onValidateInput` if set (which gives what to insert, or
-/// nothing to refuse it), then the `characterLimit`. Enter or Escape ends the edit, as does
-/// selecting something else. The caret stays at the end.
+/// nothing to refuse it; one that fails refuses that character), then the `characterLimit`. Enter
+/// or Escape ends the edit, as does selecting something else. The caret stays at the end.
 class InputField : public Selectable, public TextInputHandler {
 public:
     enum class ContentType {

@@ -61,8 +61,8 @@ void TimerManager::StopTimerEvent(const Info& info) {
 
 void TimerManager::ResumeTimerEvent(const Info& info) {
     if (!Holds(info)) return;
+    // A removal that the next step has not carried out is cancelled; a stopped entry stays stopped.
     info->delete_ = false;
-    info->stop = false;
 }
 
 }  // namespace Corvane

@@ -1,6 +1,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/toolkit/input_field.h"
@@ -135,9 +137,20 @@ Engine::Callback<void(float)> ToSliderChangeCallBack(LuaFunction luafunc) {
     return Handler<float>(luafunc);
 }
 
+/// What a Lua validator gave, as the text to insert: a number is a character code, of which 0
+/// inserts nothing, and a text is the character. Nothing, or any other value, inserts nothing.
+std::string Inserted(const Engine::Value& result) {
+    if (result.Is(Engine::Value::Kind::Text)) return result.Text();
+    if (!result.Is(Engine::Value::Kind::Number)) return {};
+    const double code = result.Number();
+    const bool isCharacter = code >= 1 && code <= 0x10FFFF && code == std::floor(code) &&
+                             !(code >= 0xD800 && code <= 0xDFFF);
+    return isCharacter ? Engine::ToUtf8(std::u32string(1, char32_t(code))) : std::string();
+}
+
 Validator ToInputFieldValidateFunc(LuaFunction luafunc) {
     return [luafunc = Kept(luafunc)](const std::string& text, int index, const std::string& added) {
-        return luafunc.Call<std::string>(text, index, added);
+        return Inserted(luafunc.Call<Engine::Value>(text, index, added));
     };
 }
 

@@ -54,15 +54,28 @@ std::int64_t Long(const Value& value) {
     return ToWhole<std::int64_t>(value, "Long");
 }
 
+/// The standard conversion to a 32-bit float: nothing is 0, a flag 1 or 0, numeric text is parsed,
+/// and a number beyond the float's range is an infinity.
 float Float(const Value& value) {
-    float single = 0;
-    if (value.Is(Value::Kind::Text)) {
-        const auto parsed = Engine::ParseNumber(Engine::Trim(value.Text()));
-        if (!parsed) throw Engine::Error("\"{}\" is no number", value.Text());
-        single = float(*parsed);
-    } else if (!value.IsNil()) {
-        single = value.As<float>();
+    double number = 0;
+    switch (value.GetKind()) {
+        case Value::Kind::Nil: break;
+        case Value::Kind::Bool: number = value.Flag() ? 1 : 0; break;
+        case Value::Kind::Number: number = value.Number(); break;
+        case Value::Kind::Integer: number = double(value.Integer()); break;
+        case Value::Kind::Text: {
+            const auto parsed = Engine::ParseNumber(Engine::Trim(value.Text()));
+            if (!parsed) throw Engine::Error("\"{}\" is no number", value.Text());
+            number = *parsed;
+            break;
+        }
+        default: throw Engine::Error("a {} has no Float form", value.KindName());
     }
+    // What rounds past the largest float, by half its last place, is an infinity.
+    constexpr double overflow = 0x1.ffffffp127;
+    const float single = std::abs(number) >= overflow
+                             ? (number < 0 ? -1 : 1) * std::numeric_limits<float>::infinity()
+                             : float(number);
     // Widened first, so that 0.125f rounds to 0.12 and 0.375f to 0.38.
     return float(std::nearbyint(double(single) * 100.0) / 100.0);
 }

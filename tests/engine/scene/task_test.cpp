@@ -83,9 +83,26 @@ TEST_F(TaskTest, EndsWithItsObjectOrWhenItStopsItself) {
     EXPECT_FALSE(unowned.IsRunning());
 }
 
+// A task that the host hands to Lua has started, whether or not the script starts, watches or
+// awaits it; each of those later runs it no more.
+TEST_F(TaskTest, ATaskHandedToLuaHasStartedAndRunsOnce) {
+    int sum = 0;
+    SetGlobal("task", Convert<Task>::To(Sum(&sum, 0.1, 1, 2)));
+    Advance(1);
+    EXPECT_EQ(sum, 2);
+    Lua(R"(
+        assert(task.isDone)
+        task:Start(); task:Watch(); task:Start()
+        Engine.Coroutine.Start(function() Engine.Coroutine.Await(task); awaited = true end))");
+    Step(2);
+    EXPECT_EQ(sum, 2);
+    EXPECT_TRUE(Lua<bool>("return awaited and task.isSettled and task.error == nil"));
+}
+
 TEST_F(TaskTest, LuaCoroutinesWaitForTimeFramesAndTasks) {
     int sum = 0;
-    SetGlobal("failing", Convert<Task>::To(Sum(&sum, 0.1, -1, 1)));
+    // It fails after the coroutine has begun to await it.
+    SetGlobal("failing", Convert<Task>::To(Sum(&sum, 0.8, -1, 1)));
     Lua(R"(
         frames = {}
         local function mark() frames[#frames + 1] = Engine.Time.frameCount end

@@ -85,6 +85,8 @@ TEST_P(BindingTest, FollowsTheConventions) {
     for (const char* claim : {
              "g:Twice(4) == 8 and Gadget.Twice(g, 4) == 8 and Gizmo.New():Twice(1) == 2",
              "Gadget.MAKER == 'us' and Gadget.Mood.Cross == 4 and g:GetType() == Gadget",
+             "Gadget.Form(2^40) == 'float' and Gadget.Form(-2^31) == 'int' and Gadget.Form(1LL) == "
+             "'int'",
              "Gadget.Form(2) == 'int' and Gadget.Form(2.5) == 'float' and Gadget.Form(g) == "
              "'gadget'",
              "Gadget.Form('x') == 'text' and Gadget.Form(Engine.Bytes.New('x')) == 'bytes x'",
@@ -169,22 +171,27 @@ TEST_P(BindingTest, MistakesNameTheClassAndMember) {
 }
 
 // A road trusts its guard with the Lua types of its arguments. A script that goes past the guard,
-// through the debug library, gets a value of the type that the road trusts, or the general road's
-// error; the object is still checked, and nothing faults.
+// through a call hook of the debug library, gets a value of the type that the road trusts, or the
+// general road's error; the object is still checked, and nothing faults.
 TEST_P(BindingTest, ARoadReachedPastItsGuardReadsAnyValueAsItsOwnType) {
     if (interpreted) {
         EXPECT_EQ(Lua<std::string>("return debug.getinfo(Gadget.Twice).what"), "C");
         return;
     }
     Lua(R"(
-        local function upvalue(f, wanted)
-            for i = 1, 8 do
-                local name, value = debug.getupvalue(f, i)
-                if name == wanted then return value end
-            end
+        -- The C function that `call` calls last before it ends the hook.
+        local function roadOf(call)
+            local called = {}
+            debug.sethook(function()
+                local f = debug.getinfo(2, "fS")
+                if f.what == "C" then called[#called + 1] = f.func end
+            end, "c")
+            call()
+            debug.sethook()
+            return called[#called - 1]
         end
-        twice = upvalue(Gadget.Twice, "road")
-        setSize = upvalue(upvalue(debug.getmetatable(g).__newindex, "setters").size, "road"))");
+        twice = roadOf(function() g:Twice(1) end)
+        setSize = roadOf(function() g.size = 1 end))");
     EXPECT_TRUE(Lua<bool>("return twice(g, '21') == 42 and twice(g, {}) == 0 and twice(g) == 0"));
     EXPECT_TRUE(Lua<bool>("setSize(g, {}); return g.size == 0"));
     for (const char* source :
@@ -194,6 +201,61 @@ TEST_P(BindingTest, ARoadReachedPastItsGuardReadsAnyValueAsItsOwnType) {
     }
     EXPECT_TRUE(
         Lua<bool>("return debug.setmetatable(newproxy(), {}) and debug.setmetatable(1, nil)"));
+}
+
+// The host's metatables are its own: a box leaves the table of live boxes through its __gc, and a
+// userdata that Lua later makes at a freed box's address must not be taken for one. The debug
+// library shows scripts a view of each, which refuses writes, and keeps the binding's upvalues and
+// locals to itself, for every kind of host value; for every other value it is Lua's own.
+TEST_P(BindingTest, NoScriptChangesAHostMetatable) {
+    Lua(R"(
+        hosts = {g, Engine.Bytes.New("b"), Gadget.SCORES, Gadget, Engine.Vector3.New(1, 2, 3),
+                 select(2, debug.getupvalue(Engine.ToTable, 1))})");
+    EXPECT_EQ(Lua<int>("local n = 0; for _, v in ipairs(hosts) do "
+                       "n = n + (type(debug.getmetatable(v)) == 'table' and 1 or 0) end; return n"),
+              6);
+    for (int i = 1; i <= 6; ++i) {
+        for (const char* source : {"debug.getmetatable(hosts[i]).__gc = nil",
+                                   "debug.getmetatable(hosts[i]).__index = nil"}) {
+            EXPECT_THAT(LuaFailure(fmt::format("local i = {}; {}", i, source)),
+                        HasSubstr("a table of the host is read-only"))
+                << source << " on " << i;
+        }
+    }
+    for (const auto& [source, message] : {
+             std::pair{"debug.getregistry()[1] = nil", "read-only"},
+             {"debug.getregistry()[next(debug.getregistry())].x = 1", ""},
+             {"debug.getupvalue(debug.getmetatable(g).__index, 1)", "does not reach"},
+             {"debug.getupvalue(pairs, 1)", "does not reach"},
+             {"debug.upvaluejoin(function() return hosts end, 1, pairs, 1)", "does not reach"},
+             {"debug.setupvalue(Gadget.Twice, 1, 1)", "does not reach"},
+             {"debug.setupvalue(Engine.ToTable, 1, newproxy())", "does not reach"},
+             {"debug.setfenv(print, {})", "does not reach"},
+         }) {
+        EXPECT_THAT(LuaFailure(source), HasSubstr(message)) << source;
+    }
+    // Nothing changed: boxes are still collected, so no later userdata is taken for one.
+    Lua(R"(
+        rawset(debug.getmetatable(g), "__gc", nil)
+        for i = 1, 200 do Gadget.New(); Engine.Bytes.New("x") end
+        collectgarbage(); collectgarbage()
+        for i = 1, 200 do local p = newproxy(); assert(not pcall(Gadget.Twice, p, 1)) end)");
+    EXPECT_TRUE(Lua<bool>(R"(
+        local view = debug.getmetatable(g)
+        return g:Twice(2) == 4 and view == debug.getmetatable(Gadget.New())
+            and type(view.__index) == "function" and getmetatable(view) == false)"));
+    // Every other value, as Lua's library has it.
+    EXPECT_TRUE(Lua<bool>(R"(
+        local mt = {__index = function() return 5 end}
+        local t = setmetatable({}, mt)
+        local up = 1
+        local function f() return up end
+        debug.setupvalue(f, 1, 2)
+        local name, value = debug.getlocal(1, 1)
+        debug.setmetatable(t, nil)
+        return debug.getmetatable(setmetatable({}, mt)) == mt and t.x == nil and f() == 2
+            and name == "mt" and value == mt and debug.getmetatable("").__index == string
+            and debug.getregistry()._LOADED == package.loaded)"));
 }
 
 TEST_P(BindingTest, FieldsAreLiveViews) {

@@ -290,7 +290,7 @@ TEST_F(ShakeTest, LuaPlaysTheEffectsAndTheShake) {
     EXPECT_TRUE(shake->isshakeCamera);
     EXPECT_EQ(shake->shakeLevel, 4);
     EXPECT_EQ(Lua<std::string>("return tostring(task):match('Engine.Task') or ''"), "Engine.Task");
-    EXPECT_FALSE(controller->blackvolume->isEnable.value) << "the task is not started";
+    EXPECT_TRUE(controller->blackvolume->isEnable.value) << "the task has started";
     Lua("shake:shake()");
     Lua("controller:DoPlayBlackEffect(1)");
     EXPECT_TRUE(controller->blackvolume->isEnable.value);

@@ -118,11 +118,26 @@ TEST_F(UtilFamiliesTest, InputFieldsAndSlidersTakeLuaCallbacks) {
     const Ref<Engine::InputField> field =
         SceneObject::Create("field")->AddComponent<Engine::InputField>();
     SetGlobal("field", field);
-    Lua("Util.RegisterInputFieldOnValidateInputFunc(field, "
-        "Util.ToInputFieldValidateFunc(function(text, at, c) return c:upper() end))");
     field->OnSelect();
-    field->OnTextInput("ab");
-    EXPECT_EQ(field->GetText(), "AB");
+    // A number is a character code, of which 0 inserts nothing, and a text is the character; a
+    // validator that gives nothing or fails drops that character and keeps the rest of the chunk.
+    for (const auto& [validator, typed, kept, errors] : {
+             std::tuple{"return c:upper()", "ab", "AB", 0},
+             {"return 0", "ab", "", 0},
+             {"return 65", "ab", "AA", 0},
+             {"return 0x4E2D", "a", "中", 0},
+             {"return nil", "ab", "", 0},
+             {"if c:match('%d') then return c end", "12a34", "1234", 0},
+             {"if c == 'a' then error('no a') end return c", "bab", "bb", 1},
+         }) {
+        field->SetText("");
+        Lua(std::string("Util.RegisterInputFieldOnValidateInputFunc(field, "
+                        "Util.ToInputFieldValidateFunc(function(text, at, c) ") +
+            validator + " end))");
+        field->OnTextInput(typed);
+        EXPECT_EQ(field->GetText(), kept) << validator;
+        EXPECT_EQ(TakeErrors("no a"), errors) << validator;
+    }
 }
 
 TEST_F(UtilFamiliesTest, LogCallbacksHearEveryThreadOnTheMainThreadWithoutHearingThemselves) {

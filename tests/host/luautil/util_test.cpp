@@ -47,7 +47,12 @@ TEST_F(UtilTest, ConvertsNumbersAsTheStandardConversionDoes) {
              "1e-6",
              "Util.Uid('role_1001') == '1001' and Util.Uid('a_b_') == '' and Util.Uid('abc') == "
              "'abc'",
+             "Util.Float(true) == 1 and Util.Float(false) == 0 and Util.Float(nil) == 0",
+             "Util.Float(1e39) == math.huge and Util.Float(-1e39) == -math.huge and "
+             "Util.Float('1e39') == math.huge",
              "Util.Random(3, 3) == 3 and Util.Random(1, 2) == 1",
+             // Beyond 32 bits, a whole number takes the float form.
+             "Util.Random(0, 2^40) >= 0 and Util.Random(2^40, 2^40) == 2^40",
              "math.abs(Util.GetTime() - tonumber(Util.GetCurrentTimestamp())) < 1000",
          }) {
         EXPECT_TRUE(Lua<bool>(std::string("return ") + claim)) << claim;
@@ -134,6 +139,13 @@ TEST_F(UtilTest, CallsLuaByNameAndLoadsThroughIt) {
     EXPECT_EQ(Lua<int>("Util.CallMethod('Game', 'OnSceneStart') return #got"), 0);
     EXPECT_TRUE(Lua("return Util.CallMethod('Game', 'Missing')").IsNil());
     EXPECT_EQ(Logged("Lua function Game.Missing not exists"), 1);
+    // Whatever the path passes through, a name that is missing gives nothing and one line.
+    for (const std::string path :
+         {"Corvane.Util.Nope", "Corvane.Util.Float.Nope", "Engine.Vector3.Nope",
+          "Engine.SceneObject.Nope", "Nope.At.All", "Corvane.Util.DataPath"}) {
+        EXPECT_TRUE(Lua("return Util.CallFunction(...)", path).IsNil()) << path;
+        EXPECT_EQ(Logged("Lua function " + path + " not exists"), 1) << path;
+    }
     EXPECT_EQ(Util::LoadMainAssetAtPath("object")->ToString(),
               Lua("return loaded.object").ToString());
     EXPECT_EQ(Util::LoadMainAssetAtPath("nothing"), nullptr);

@@ -20,40 +20,6 @@ const std::set<std::string, std::less<>> spared{
     "Engine.Application.Quit",
 };
 
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
-/// A type as a Lua table: its name, whether it is a component, its methods and properties.
-std::string Described(const Type& type) {
-    std::string source = fmt::format(
-        "return {{name = {}, component = {}, constructible = {}, "
-        "methods = {{",
-        Quoted(type.name), type.IsA(TypeOf<Component>()), type.create != nullptr);
-    for (const Method& method : type.methods) {
-        if (!(method.access & Scripted)) continue;
-        std::size_t parameters = 0;
-        for (const Overload& overload : method.overloads) {
-            parameters = std::max(parameters, overload.parameters.size());
-        }
-        source += fmt::format("{{name = {}, static = {}, parameters = {}}},", Quoted(method.name),
-                              method.isStatic, parameters);
-    }
-    source += "}, properties = {";
-    for (const Property& property : type.properties) {
-        if (!(property.access & Scripted) || !property.get) continue;
-        const bool writable = property.set && !(property.access & ReadOnly);
-        source += fmt::format("{{name = {}, static = {}, writable = {}}},", Quoted(property.name),
-                              property.isStatic, writable);
-    }
-    return source + "}}";
-}
-
 class SweepTest : public Testing::HostTest {};
 
 TEST_F(SweepTest, EveryMemberTakesHostileArgumentsAndTheFramesRunOn) {
@@ -61,7 +27,8 @@ TEST_F(SweepTest, EveryMemberTakesHostileArgumentsAndTheFramesRunOn) {
     StartHost();
     Step();
     std::string spare = "return {";
-    for (const std::string_view name : spared) spare += fmt::format("[{}] = true,", Quoted(name));
+    for (const std::string_view name : spared)
+        spare += fmt::format("[{}] = true,", Testing::Quoted(name));
     const Value spares = State().DoString(spare + "}", "spared").First();
     const Value sweep =
         State()
@@ -69,13 +36,10 @@ TEST_F(SweepTest, EveryMemberTakesHostileArgumentsAndTheFramesRunOn) {
             .First();
     double calls = 0;
     for (const Type* type : Types().All()) {
-        if (type->hidden || type->kind == Type::Kind::Enumeration ||
-            type->kind == Type::Kind::Record) {
-            continue;
-        }
+        if (!Testing::Swept(*type)) continue;
         if (const char* from = std::getenv("SWEEP_FROM"); from && type->name < from) continue;
         std::fprintf(stderr, "sweeping %s\n", type->name.c_str());
-        const Value info = State().DoString(Described(*type), "declared").First();
+        const Value info = State().DoString(Testing::Described(*type), "declared").First();
         calls += sweep.As<Function>().Call<double>(info, spares);
         Step(2);
     }
