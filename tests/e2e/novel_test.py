@@ -41,7 +41,9 @@ def play(temp, package, web, width, height):
     ending = lambda name, frames: "\n".join(f"screenshot {shot(f'{name}-{i:02}')}" for i in range(frames))
     steps = os.path.join(temp, f"steps-{width}.txt")
     with open(steps, "w") as out:
-        out.write(f"""wait 2
+        # The chapter begins once the update is done, in however many frames that takes.
+        out.write(f"""until story ready
+wait 2
 screenshot {shot("start")}
 tap {at(0, -400)}        # on with the line
 wait 1
@@ -148,7 +150,7 @@ def quit_in_chapter(temp, package, web):
     shown = os.path.join(temp, "quit-shown.png")
     steps = os.path.join(temp, "steps-quit.txt")
     with open(steps, "w") as out:
-        out.write(f"wait 2\nscreenshot {shown}\nwait 600\n")
+        out.write(f"until story ready\nwait 2\nscreenshot {shown}\nwait 600\n")
     game = subprocess.Popen([player, "--package", package, "--data", os.path.join(temp, "data-quit"),
                              "--meta", web, "--headless", "--size", "960x540", "--replay", steps],
                             stderr=subprocess.PIPE, text=True)

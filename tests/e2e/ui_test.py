@@ -55,7 +55,7 @@ def click_under_xvfb(temp, package, web):
 def replay(temp, package, web):
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as out:
-        out.write("# the game starts after its update\nwait 2\n"
+        out.write("until ready   # the game starts after its update, however long that takes\n"
                   "tap 960 600   # the field\ntype 你好x\nkey backspace\ntype 世界\n"
                   "drag 100 100 400 300 0.2\ntap 960 500\nwait 5\n")
     game, log_path = play(temp, package, web, "--headless", "--size", "1920x1080", "--replay", steps,

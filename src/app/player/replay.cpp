@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -66,7 +69,40 @@ Engine::Task Drag(int pointer, Engine::Vector2 from, Engine::Vector2 to, double 
     Send(pointer, Pointer::Kind::Up, to);
 }
 
-Engine::Task Play(std::vector<ReplayStep> steps) {
+/// The log's lines that hold the text of one of the replay's `until` steps, from the replay's start
+/// on: those steps wait for the game's own word, however many frames it takes, where a wait would
+/// guess how long a machine takes. Only such lines are kept, and each step drops what it has read.
+class Heard {
+public:
+    explicit Heard(std::vector<std::string> awaited)
+        : awaited(std::move(awaited)), tap([this](Engine::Log::Level, std::string_view line) {
+              if (std::ranges::any_of(this->awaited, [&](const auto& text) {
+                      return line.find(text) != std::string_view::npos;
+                  })) {
+                  const std::lock_guard lock(mutex);
+                  lines.emplace_back(line);
+              }
+          }) {}
+
+    /// Whether a line that holds TEXT came after the one that the last take ended on; if so,
+    /// the lines up to it are read.
+    bool Take(const std::string& text) {
+        const std::lock_guard lock(mutex);
+        const auto found = std::ranges::find_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        if (found == lines.end()) return false;
+        lines.erase(lines.begin(), found + 1);
+        return true;
+    }
+
+private:
+    const std::vector<std::string> awaited;
+    std::mutex mutex;
+    std::deque<std::string> lines;
+    const Engine::Log::Tap tap;  // last, so that it stops hearing before the rest goes
+};
+
+Engine::Task Play(std::vector<ReplayStep> steps, std::unique_ptr<Heard> heard) {
     // Where each finger of `down`, `move` and `up` is.
     std::vector<std::pair<int, Engine::Vector2>> fingers;
     const auto where = [&](int id) -> Engine::Vector2& {
@@ -80,6 +116,9 @@ Engine::Task Play(std::vector<ReplayStep> steps) {
         co_await Engine::NextFrame();
         switch (step.kind) {
             case Kind::Wait: co_await Engine::Seconds(step.seconds); break;
+            case Kind::Until:
+                while (!heard->Take(step.text)) co_await Engine::NextFrame();
+                break;
             case Kind::Tap: co_await Tap(mouse, step.from); break;
             case Kind::Touch: co_await Tap(finger, step.from); break;
             case Kind::Drag: co_await Drag(mouse, step.from, step.to, step.seconds); break;
@@ -176,11 +215,15 @@ ReplayStep ReadStep(const std::string& line) {
                                         : Kind::FingerUp;
         step.finger = int(n[0]);
         if (n.size() == 3) step.from = {float(n[1]), float(n[2])};
-    } else if (command == "type" || command == "key" || command == "screenshot") {
-        step.kind = command == "type"  ? Kind::Type
-                    : command == "key" ? Kind::Key
-                                       : Kind::Screenshot;
+    } else if (command == "type" || command == "key" || command == "screenshot" ||
+               command == "until") {
+        step.kind = command == "type"    ? Kind::Type
+                    : command == "key"   ? Kind::Key
+                    : command == "until" ? Kind::Until
+                                         : Kind::Screenshot;
         step.text = rest();
+        // Its comment is gone, and so are the blanks before it.
+        if (step.kind == Kind::Until) step.text.erase(step.text.find_last_not_of(" \t") + 1);
         if (step.text.empty()) throw Engine::Error("{} needs what follows it", command);
     } else if (command == "counts") {
         numbers(0, 0);
@@ -265,7 +308,15 @@ std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file)
 }
 
 void StartReplay(std::vector<ReplayStep> steps) {
-    Engine::StartTask(Play(std::move(steps)));
+    std::vector<std::string> awaited;
+    for (const ReplayStep& step : steps) {
+        if (step.kind == Kind::Until && std::ranges::find(awaited, step.text) == awaited.end()) {
+            awaited.push_back(step.text);
+        }
+    }
+    std::unique_ptr<Heard> heard;
+    if (!awaited.empty()) heard = std::make_unique<Heard>(std::move(awaited));
+    Engine::StartTask(Play(std::move(steps), std::move(heard)));
 }
 
 double TakeScreenshotSeconds() {

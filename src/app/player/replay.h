@@ -12,6 +12,7 @@ namespace App {
 struct ReplayStep {
     enum class Kind {
         Wait,
+        Until,
         Tap,
         Touch,
         Drag,
@@ -29,7 +30,8 @@ struct ReplayStep {
     Kind kind = Kind::Wait;
     Engine::Vector2 from, to;
     double seconds = 0;
-    std::string text;  ///< What is typed, the key's name or the screenshot's path.
+    /// What is typed, the key's name, the screenshot's path or the text that `until` awaits.
+    std::string text;
     int status = 0;
     int finger = 0;  ///< Of `down`, `move` and `up`: the pointer's number, from 1.
 };
@@ -40,7 +42,7 @@ std::vector<ReplayStep> ReadReplay(std::string_view text, std::string_view file)
 
 /// Plays the steps through the device's input queue, from the next frame on, as a task of the
 /// frame loop: the UI's event system and scripts see them as they would a user's. Waits count game
-/// time. Main thread only.
+/// time; an `until` step waits for a line of the log, heard from the start on. Main thread only.
 void StartReplay(std::vector<ReplayStep> steps);
 
 /// The seconds that the replay's screenshots took to write since the last call. The frame loop
