@@ -21,7 +21,7 @@ with tempfile.TemporaryDirectory() as temp:
     check(packed.returncode == 0, "pack: " + packed.stderr)
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as replay:
-        replay.write("wait 2\n" + TYPED)
+        replay.write("until ready\n" + TYPED)  # the fields, once the update is done
     with patch_service(os.path.join(out, "patch/Android")) as web:
         for closing in (False, True):
             env = dict(os.environ)

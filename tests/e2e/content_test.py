@@ -25,10 +25,14 @@ with tempfile.TemporaryDirectory() as temp:
     packed = subprocess.run([pack, project, out], capture_output=True, text=True, timeout=60)
     check(packed.returncode == 0, "pack: " + packed.stderr)
     shot = os.path.join(shots or temp, "rings.png")
+    steps = os.path.join(temp, "steps.txt")
+    with open(steps, "w") as replay:
+        # The rings are made once the update is done, in however many frames that takes.
+        replay.write(f"until after the unload\nwait 0.5\nscreenshot {shot}\nquit 0\n")
     with patch_service(os.path.join(out, "patch/Android")) as web:
         game = subprocess.run([player, "--package", os.path.join(out, "game.zip"), "--data",
                                os.path.join(temp, "data"), "--meta", web, "--headless", "--size",
-                               "1280x720", "--fixed-step", "--frames", "60", "--screenshot", shot],
+                               "1280x720", "--fixed-step", "--replay", steps],
                               capture_output=True, text=True, timeout=120)
     log = game.stderr
     check(game.returncode == 0, f"the player, status {game.returncode}:\n{log}")

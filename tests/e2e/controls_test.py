@@ -34,7 +34,8 @@ with tempfile.TemporaryDirectory() as temp:
     taps = "".join(f"tap {200 + 200 * i} 940\n" for i in range(7))
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as replay:
-        replay.write("wait 1\n" + taps + "drag 1600 940 1600 1000 0.2\n"
+        # The scene is made once the update is done, in however many frames that takes.
+        replay.write("until ready\nwait 1\n" + taps + "drag 1600 940 1600 1000 0.2\n"
                      # the first finger drags the list by its first item, the second by the other
                      "down 1 500 440\nmove 1 500 470\nmove 1 500 500\ndown 2 700 440\n"
                      "move 2 700 520\nmove 2 700 600\nmove 2 700 300\nmove 1 500 520\nup 1\n"
@@ -78,7 +79,8 @@ with tempfile.TemporaryDirectory() as temp:
     # main camera's, not the routed camera's green, which draws after it.
     routed, left = (os.path.join(where, name + ".png") for name in ("camera-routed", "camera-left"))
     with open(steps, "w") as replay:
-        replay.write(f"wait 0.5\nscreenshot {routed}\nwait 1\nscreenshot {left}\nquit 4\n")
+        replay.write(f"until ready\nwait 0.5\nscreenshot {routed}\nwait 1\nscreenshot {left}\n"
+                     "quit 4\n")
     with patch_service(os.path.join(out, "patch/Android")) as web:
         game = subprocess.run([player, "--package", os.path.join(out, "game.zip"), "--data",
                                os.path.join(temp, "data-camera"), "--meta", web, "--headless",

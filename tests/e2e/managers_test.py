@@ -26,8 +26,10 @@ with tempfile.TemporaryDirectory() as temp:
     opened, closed = (os.path.join(where, name + ".png") for name in ("panel", "panel-closed"))
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as replay:
-        # The panel's button: 80 below the middle of a 1280 × 720 screen.
-        replay.write(f"wait 2\nscreenshot {opened}\ntap 640 280\nwait 1\nscreenshot {closed}\nquit 4\n")
+        # The debug view shows the download's last message once it is done. The panel's button:
+        # 80 below the middle of a 1280 × 720 screen.
+        replay.write(f"until download done\nscreenshot {opened}\ntap 640 280\nwait 1\n"
+                     f"screenshot {closed}\nquit 4\n")
     with patch_service(os.path.join(out, "patch/Android")) as web:
         game = subprocess.run([player, "--package", os.path.join(out, "game.zip"), "--data",
                                os.path.join(temp, "data"), "--meta", web, "--headless", "--size",

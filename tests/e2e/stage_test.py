@@ -29,8 +29,9 @@ MOVED = {"Mia": (0.2, 0.35), "Pip": (0.5, 0.5), "Ren": (0.8, 0.35)}
 # The tints of the chapter "tints", in order, as channels from 0 to 1.
 TINTS = [(1, 128 / 255, 64 / 255, 1), (64 / 255, 128 / 255, 1, 1),
          (192 / 255, 1, 96 / 255, 128 / 255)]
-# The pauses of the chapters, in order, each with a time from the tap before it that the chapter
-# takes to reach it and a second more, or more where a chapter starts and loads its actors.
+# The pauses of the chapters, in order, each with a time from the tap before it (or from the first
+# chapter's start) that the chapter takes to reach it and a second more, or more where a chapter
+# starts and loads its actors.
 PAUSES = [("hidden", 6), ("drawn", 1.5), ("tinted", 5), ("turned", 4.5), ("moved", 5),
           ("plain", 4.5), ("tint-1", 1.5), ("tint-2", 1.5), ("tint-3", 1.5), ("failing", 5)]
 
@@ -69,6 +70,8 @@ with tempfile.TemporaryDirectory() as temp:
     shot = lambda name: os.path.join(shots or temp, f"stage-{name}.png")
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as lines:
+        # The first chapter starts once the update is done, in however many frames that takes.
+        lines.write("until playing overlaps\n")
         for name, seconds in PAUSES:
             lines.write(f"wait {seconds}\nscreenshot {shot(name)}\ntap {WIDTH // 2} {HEIGHT // 2}\n")
         lines.write(f"wait 2\nscreenshot {shot('game')}\nwait 30\n")

@@ -87,7 +87,10 @@ def download_dialog(temp, package, patch):
             shot = os.path.join(shots or temp, f"update-{width}x1080.png")
             steps = os.path.join(temp, f"dialog-{width}.txt")
             with open(steps, "w") as out:
-                out.write(f"wait 2\nscreenshot {shot}\ntap {confirm[0]} {confirm[1]}\nwait 3\n"
+                # The dialog comes up, and the game starts after the download, in however many
+                # frames the exchanges with the patch service take.
+                out.write(f"until asking to download\nscreenshot {shot}\n"
+                          f"tap {confirm[0]} {confirm[1]}\nuntil ready\nwait 1\n"
                           f"screenshot {shot}.done.png\nquit 3\n")
             game, log_path = play(temp, package, web, "--headless", "--size", f"{width}x1080", "--replay",
                                   steps, name=f"dialog-{width}")

@@ -117,9 +117,10 @@ with tempfile.TemporaryDirectory() as temp:
     with patch_service(temp, reply) as web:
         data = os.path.join(temp, "data")
         # The start scene asks before it downloads: tap its confirm button, at (200, -170) from the
-        # centre of a canvas two thirds of 1920 × 1080, whenever it shows during the first seconds.
+        # centre of a canvas two thirds of 1920 × 1080, once it shows. A start that downloads
+        # nothing is not asked, and plays and quits while the replay waits.
         confirm = os.path.join(temp, "confirm.txt")
-        write(confirm, "wait 0.25\ntap 773 247\n" * 60)
+        write(confirm, "until asking to download\ntap 773 247\n")
 
         def play(package, wait=True):
             command = [player, "--package", os.path.join(package, "game.zip"), "--data", data,

@@ -99,7 +99,8 @@ with tempfile.TemporaryDirectory() as temp:
         ("controls-before", "dropdown", "controls", "widgets-early", "widgets-before", "widgets"))
     steps = os.path.join(temp, "steps.txt")
     with open(steps, "w") as replay:
-        replay.write(f"wait 2\nscreenshot {before}\n"
+        # The pages are made once the update is done, in however many frames that takes.
+        replay.write(f"until ready\nwait 2\nscreenshot {before}\n"
                      "tap 160 590\n"                    # the JButton
                      "tap 410 590\n"                    # the pointer-click box
                      "drag 550 590 420 560 0.3\n"       # the drag box onto the click box
@@ -163,7 +164,7 @@ with tempfile.TemporaryDirectory() as temp:
                                            ("touch-controls", "touch-widgets-before", "touch-widgets"))
     steps = os.path.join(temp, "touch.txt")
     with open(steps, "w") as replay:
-        replay.write("wait 2\n"
+        replay.write("until ready\nwait 2\n"
                      "tap 1270 710\n"                   # the mouse, left in the corner
                      "touch 160 590\n"                  # the JButton: one click
                      f"wait 0.2\nscreenshot {touched}\n"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/toolkit/selectable.h"
 #include "engine/toolkit/text.h"
@@ -32,6 +33,8 @@ bool Show(std::int64_t bytes, std::function<void()> confirm, std::function<void(
     });
     wire("bg/mid/buttons/cancel", std::move(cancel));
     dialog->SetActive(true);
+    // What waits for the question, such as a replay's `until`, hears it here.
+    Engine::Log::Info("asking to download {:.2f} MB", double(bytes) / 1e6);
     return true;
 }
 

@@ -33,7 +33,10 @@ local function Download()
     event.Key = "UpdateDownload"
     event.evParams = {Corvane.NativeCenter.Instance:ReadMeta("WEB_URL") .. "/patch/Android/files.txt",
                       Corvane.Util.DataPath .. "files-again.txt"}
-    manager:AddEvent(event, function(data) end)
+    manager:AddEvent(event, function(data)
+        -- The debug view shows the path from here on.
+        if data.evName == "UpdateDownload" then print("download done") end
+    end)
 end
 
 function Main()

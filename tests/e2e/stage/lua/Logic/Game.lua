@@ -41,6 +41,7 @@ local function play(chapters, index)
         end)
         return
     end
+    print("playing " .. chapter)
     StorlitUtil.Play(chapter, "start", false, {}, function(results)
         print(chapter .. " ended " .. tostring(results.Done) .. ": portrait alive " ..
               alive(Portrait) .. ", same as the chapter's " ..
