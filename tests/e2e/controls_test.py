@@ -4,14 +4,15 @@ moves nothing; a press that outlives a switch-off ends at its release, looks und
 whose component goes in the frame of its request calls nothing."""
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 
 from e2e import check, finish, patch_service, pixel
 
-player, pack, project = sys.argv[1:4]
-shots = sys.argv[4] if len(sys.argv) > 4 else None
+player, pack, fixture, sample = sys.argv[1:5]
+shots = sys.argv[5] if len(sys.argv) > 5 else None
 
 
 def near(colour, wanted, within=30):
@@ -27,6 +28,11 @@ teal, white, grey = (26, 153, 153), (255, 255, 255), (188, 188, 188)
 
 with tempfile.TemporaryDirectory() as temp:
     out = os.path.join(temp, "out")
+    # The camera's picture is drawn by the sample's own shader.
+    project = os.path.join(temp, "project")
+    shutil.copytree(fixture, project)
+    shutil.copy(os.path.join(sample, "content", "effects", "camerasprite.glsl"),
+                os.path.join(project, "content", "camera"))
     packed = subprocess.run([pack, project, out], capture_output=True, text=True, timeout=60)
     check(packed.returncode == 0, "pack: " + packed.stderr)
     where = shots or temp
