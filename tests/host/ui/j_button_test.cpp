@@ -23,6 +23,20 @@ protected:
         return Lua<std::string>("local text = table.concat(log, ' '); log = {}; return text");
     }
 
+    /// A vertical list of 400 × 400 at the screen's centre, without inertia, with its content of
+    /// 400 × 1200.
+    Ref<ScrollRect> List(ScrollRect::Movement movement = ScrollRect::Movement::Elastic) {
+        const Ref<ScrollRect> view = Control<ScrollRect>("view", {640, 360}, {400, 400});
+        RectLayout& content =
+            *SceneObject::Create("content", &view->Owner())->AddComponent<RectLayout>();
+        content.SetSizeDelta({400, 1200});
+        view->content = &content;
+        view->horizontal = false;
+        view->inertia = false;
+        view->movementType = movement;
+        return view;
+    }
+
     Ref<JButton> button;
 };
 
@@ -306,13 +320,8 @@ TEST_F(JButtonTest, PressLooksAreUndoneByTheRelease) {
 }
 
 TEST_F(JButtonTest, ADragIsRelayedToTheScrollViewAndIsNoClick) {
-    const Ref<ScrollRect> view = Control<ScrollRect>("view", {640, 360}, {400, 400});
-    RectLayout& content =
-        *SceneObject::Create("content", &view->Owner())->AddComponent<RectLayout>();
-    content.SetSizeDelta({400, 1200});
-    view->content = &content;
-    view->horizontal = false;
-    view->inertia = false;
+    const Ref<ScrollRect> view = List();
+    RectLayout& content = *view->content;
     const Ref<JButton> inner = Control<JButton>("inner", {640, 360}, {100, 100}, &content.Owner());
     Name("inner", *inner);
     Lua("inner:SetOnClickLuaCallback(function() log[#log + 1] = 'click' end)"
@@ -328,14 +337,8 @@ TEST_F(JButtonTest, ADragIsRelayedToTheScrollViewAndIsNoClick) {
 TEST_F(JButtonTest, AListFollowsOneFingerAtATime) {
     for (const bool onButtons : {true, false}) {
         SCOPED_TRACE(onButtons ? "fingers on two buttons of the list" : "fingers on the list");
-        const Ref<ScrollRect> view = Control<ScrollRect>("view", {640, 360}, {400, 400});
-        RectLayout& content =
-            *SceneObject::Create("content", &view->Owner())->AddComponent<RectLayout>();
-        content.SetSizeDelta({400, 1200});
-        view->content = &content;
-        view->horizontal = false;
-        view->inertia = false;
-        view->movementType = ScrollRect::Movement::Unrestricted;
+        const Ref<ScrollRect> view = List(ScrollRect::Movement::Unrestricted);
+        RectLayout& content = *view->content;
         if (onButtons) {
             Control<JButton>("first", {560, 360}, {100, 100}, &content.Owner());
             Control<JButton>("second", {720, 360}, {100, 100}, &content.Owner());
