@@ -18,7 +18,8 @@
 #endif
 #endif
 #if SANITIZED
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime keeps the heap's count; not every compiler ships the header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
