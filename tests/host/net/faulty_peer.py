@@ -95,7 +95,7 @@ def ws_close(code, reason=b""):
     return ws_frame(8, struct.pack(">H", code) + reason)
 
 
-async def ws_accept(reader, writer):
+async def ws_accept(reader):
     """Reads the client's opening handshake and gives the answer, which the caller sends."""
     request = await reader.readuntil(b"\r\n\r\n")
     key = ""
@@ -125,7 +125,7 @@ async def ws_until_close(reader):
         pass
 
 
-async def hold(writer):
+async def hold():
     """Keeps the connection open, unanswered, until the peer ends."""
     await asyncio.sleep(3600)
 
@@ -138,7 +138,7 @@ async def flood(writer, frame, size):
         await writer.drain()
         sent += len(data)
         if sent >= FLOOD_LIMIT:
-            return await hold(writer)
+            return await hold()
 
 
 async def serve_tcp(client, mode, reader, writer):
@@ -153,16 +153,16 @@ async def serve_tcp(client, mode, reader, writer):
         writer.write_eof()
         while await reader.read(65536):
             pass
-        await hold(writer)
+        await hold()
     elif mode == "deaf":
-        await hold(writer)
+        await hold()
     elif mode == "echo":
         async for text in frames(reader):
             writer.write(frame(text))
 
 
 async def serve_ws(mode, reader, writer):
-    answer = await ws_accept(reader, writer)
+    answer = await ws_accept(reader)
     if mode == "flood":
         writer.write(answer)
         await flood(writer, ws_text, 60000)
@@ -173,10 +173,10 @@ async def serve_ws(mode, reader, writer):
     elif mode == "closeheld":
         writer.write(answer + ws_text("bye soon") + ws_close(1000, b"bye"))
         await ws_until_close(reader)
-        await hold(writer)
+        await hold()
     elif mode == "oversize":
         writer.write(answer + bytes([0x82, 127]) + struct.pack(">Q", (64 << 20) + 1) + b"x" * 1000)
-        await hold(writer)
+        await hold()
 
 
 async def serve_ws_echo(host):
