@@ -166,6 +166,10 @@ bool TcpStream::Next(Event& event) {
     return true;
 }
 
+std::size_t TcpStream::Pending() const {
+    return impl->inbox.Size();
+}
+
 bool TcpStream::IsConnected() const {
     return impl->connected;
 }

@@ -94,8 +94,12 @@ bool TcpSocketDelegate::Drain(TcpConnection& connection) {
     using Kind = TcpStream::Event::Kind;
     TcpStream::Event event;
     if (stopRecv) connection.frames.clear();
-    while (connection.stream && (stopRecv || connection.frames.empty()) &&
-           connection.stream->Next(event)) {
+    // Only what had arrived when the frame began, so that a stopped client that drops a flood
+    // still ends its frame.
+    for (std::size_t due = connection.stream ? connection.stream->Pending() : 0;
+         due > 0 && connection.stream && (stopRecv || connection.frames.empty()) &&
+         connection.stream->Next(event);
+         --due) {
         switch (event.kind) {
             case Kind::Connected:
                 connection.connected = true;
