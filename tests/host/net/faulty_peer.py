@@ -15,6 +15,7 @@ CLIENT is the framing:
 MODE is the fault:
   flood      sends texts "00000000|xxx...", "00000001|xxx...", ... as fast as the client takes them
              (or, unheeded, up to a gigabyte)
+  chatter    (text, binary) as flood, with texts of 100 bytes
   burst      sends "first", "第二" and "third" and closes, all at once as the connection opens
   halfclose  sends "half" and ends its half of the stream, but reads on and never closes
   deaf       reads nothing and answers nothing, with a small receive buffer
@@ -135,7 +136,9 @@ async def flood(writer, frame, size):
     for text in flood_texts(size):
         data = frame(text)
         writer.write(data)
-        await writer.drain()
+        # Small texts go out many at a time, as fast as the client takes them.
+        if writer.transport.get_write_buffer_size() >= 1 << 16:
+            await writer.drain()
         sent += len(data)
         if sent >= FLOOD_LIMIT:
             return await hold()
@@ -145,6 +148,8 @@ async def serve_tcp(client, mode, reader, writer):
     frame, frames, size = FRAMINGS[client]
     if mode == "flood":
         await flood(writer, frame, size)
+    elif mode == "chatter":
+        await flood(writer, frame, 100)
     elif mode == "burst":
         writer.write(b"".join(frame(text) for text in BURST))
         await writer.drain()

@@ -310,6 +310,40 @@ TEST_P(FaultyPeerTest, Cell) {
     }
 }
 
+using FailingScriptTest = FaultyPeerTest;
+
+// Each frame's dispatch ends at the script's error, so a frame dispatches one message of the flood.
+TEST_P(FailingScriptTest, AFloodToAScriptThatFailsOnEveryMessageStaysBounded) {
+    Lua(R"(
+        failures = 0
+        local Hear = Network.OnSocket
+        function Network.OnSocket(code, buffer)
+            Hear(code, buffer)
+            if code < 101 or code > 103 then
+                failures = failures + 1
+                error("refused")
+            end
+        end)");
+    ToOnSocket::onSocket = Lua<LuaFunction>("return Network.OnSocket");
+    Lua("flood = {count = 0, frames = 0, inOrder = true}");
+    const std::size_t before = HeapBytes();
+    std::size_t peak = before;
+    Connect("127.0.0.1", StartPeer());
+    EXPECT_TRUE(Frames([&] {
+        peak = std::max(peak, HeapBytes());
+        return Lua<int>("return failures") >= 1000;
+    }));
+    TakeErrors("refused");
+    EXPECT_TRUE(Lua<bool>("return flood.inOrder"));
+    EXPECT_LT(peak - before, floodBound) << "grew by " << ((peak - before) >> 20) << " MiB";
+}
+
+INSTANTIATE_TEST_SUITE_P(Binary, FailingScriptTest,
+                         testing::Values(Cell{Row::Flood, "binary", "chatter"}),
+                         [](const testing::TestParamInfo<Cell>& info) {
+                             return NameOf(info.param);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Table, FaultyPeerTest, testing::ValuesIn(cells),
                          [](const testing::TestParamInfo<Cell>& info) {
                              return NameOf(info.param);
