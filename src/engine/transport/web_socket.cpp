@@ -9,6 +9,7 @@
 #include <future>
 
 #include "engine/transport/asio_thread.h"
+#include "engine/transport/endpoint.h"
 #include "engine/transport/inbox.h"
 #include "engine/transport/outbox.h"
 
@@ -28,7 +29,7 @@ struct WebSocket::Impl {
 
     void Resolve(std::string path) {
         resolver.async_resolve(
-            host, std::to_string(port),
+            Endpoint::Bare(host), std::to_string(port),
             [this, path](ErrorCode error, tcp::resolver::results_type found) {
                 if (error) return Fail(error);
                 beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(30));
@@ -47,7 +48,7 @@ struct WebSocket::Impl {
         stream.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         stream.read_message_max(maxMessage);
         stream.binary(true);
-        stream.async_handshake(host + ":" + std::to_string(port), path, [this](ErrorCode error) {
+        stream.async_handshake(Endpoint::Authority(host, port), path, [this](ErrorCode error) {
             if (error) return Fail(error);
             open = true;
             inbox.Push({Kind::Opened, {}, 0});
