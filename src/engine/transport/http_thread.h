@@ -20,7 +20,8 @@ struct Transfer {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string savePath;
     long stallSeconds = 30;
-    std::uint64_t bodyLimit = 0;  ///< The most bytes of a body kept in memory; 0 for no limit.
+    /// The most bytes of a body kept in memory; 0 for no limit.
+    std::uint64_t bodyLimit = std::uint64_t(64) << 20;
 
     std::atomic<bool> done = false;
     std::atomic<bool> aborted = false;

@@ -27,8 +27,10 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     /// A transfer that connects or receives nothing for this long fails; 30 s unless set.
     void SetStallTimeout(double seconds);
-    /// Keeps at most this many bytes of a body in memory: a longer one ends the transfer as a
-    /// connection error, and `TooLarge` tells it. Not for a body that `SaveTo` writes.
+    /// Keeps at most this many bytes of a body in memory, 64 MiB unless set (0 for no limit): a
+    /// longer one ends the transfer as a connection error, and `TooLarge` tells it, so that a
+    /// server that never ends its body cannot exhaust the memory. Not for a body that `SaveTo`
+    /// writes.
     void SetBodyLimit(std::uint64_t bytes);
     /// Writes the body to this file as it arrives, off the main thread, and hashes it; the body
     /// is then not kept in memory. The folder must exist. The file is written beside its place and

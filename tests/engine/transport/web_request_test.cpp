@@ -72,6 +72,10 @@ TEST_F(WebRequestTest, ABodyPastItsLimitEndsTheTransfer) {
         std::string path;
         bool tooLarge;
     } cases[] = {{"big/1000", false}, {"big/1001", true}, {"endless", true}};
+    // Unless told otherwise, a body is kept up to 64 MiB.
+    const Ref<WebRequest> endless = WebRequest::Get(base + "endless");
+    EXPECT_TRUE(Finished(endless)->TooLarge());
+    EXPECT_THAT(endless->ErrorText(), HasSubstr("larger than 67108864 bytes"));
     for (const auto& each : cases) {
         const Ref<WebRequest> request = WebRequest::Get(base + each.path);
         request->SetBodyLimit(1000);
