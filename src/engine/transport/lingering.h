@@ -1,7 +1,5 @@
 #pragma once
 
-// Private to this folder's sources.
-
 #include <cstddef>
 #include <memory>
 
