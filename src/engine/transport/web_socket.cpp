@@ -128,7 +128,7 @@ struct WebSocket::Impl final : Detail::Lingering::Connection {
     // protocol fails the connection and tells the peer so; the last is known only from the state
     // of the stream, so the stream is looked at now and then.
     void Watch() {
-        watch.expires_after(closeWait / 8);
+        watch.expires_after(std::chrono::milliseconds(closeWait) / 8);
         watch.async_wait([this](ErrorCode error) {
             if (error || ended) return;
             const auto now = std::chrono::steady_clock::now();
