@@ -30,6 +30,9 @@ public:
     }
 
     bool Empty() const { return count.load(std::memory_order_acquire) == 0; }
+    /// How many items wait. A taker that takes no more than this takes only what had come when it
+    /// asked, however fast more comes.
+    std::size_t Size() const { return count.load(std::memory_order_acquire); }
 
 private:
     std::mutex mutex;

@@ -9,6 +9,7 @@
 
 #include "engine/base/error.h"
 #include "engine/transport/asio_thread.h"
+#include "engine/transport/endpoint.h"
 #include "engine/transport/inbox.h"
 
 namespace Engine {
@@ -108,7 +109,7 @@ KcpSession::~KcpSession() = default;
 
 void KcpSession::Start(const std::string& address, int port) {
     boost::system::error_code error;
-    const asio::ip::address ip = asio::ip::make_address(address, error);
+    const asio::ip::address ip = asio::ip::make_address(Endpoint::Bare(address), error);
     if (error) throw Error("'{}' is no numeric IP address", address);
     if (port < 0 || port > 65535) throw Error("{} is no port", port);
     if (std::exchange(impl->started, true)) return;

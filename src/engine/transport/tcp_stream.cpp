@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "engine/transport/asio_thread.h"
+#include "engine/transport/endpoint.h"
 #include "engine/transport/inbox.h"
 #include "engine/transport/outbox.h"
 #include "engine/transport/read_ahead.h"
@@ -26,7 +27,7 @@ struct TcpStream::Impl {
 
     void Resolve(std::string host, int port) {
         resolver.async_resolve(
-            host, std::to_string(port),
+            Endpoint::Bare(host), std::to_string(port),
             [this](boost::system::error_code error, tcp::resolver::results_type found) {
                 if (error || found.empty()) {
                     End(Kind::Unresolved, error ? error.message() : "no address");
@@ -153,6 +154,10 @@ bool TcpStream::Next(Event& event) {
     if (!impl->inbox.Take(event)) return false;
     if (event.kind == Kind::Received) impl->Taken(event.bytes.size());
     return true;
+}
+
+std::size_t TcpStream::Pending() const {
+    return impl->inbox.Size();
 }
 
 bool TcpStream::IsConnected() const {

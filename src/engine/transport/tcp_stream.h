@@ -55,6 +55,9 @@ public:
 
     /// Takes the oldest event. While there is none, it costs an atomic load.
     bool Next(Event& event);
+    /// How many events wait to be taken. A frame that takes no more than this ends, however fast
+    /// the peer sends.
+    std::size_t Pending() const;
     /// Connected and not yet closed, as the connection's thread last saw it.
     bool IsConnected() const;
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/transport/asio_thread.h"
+#include "engine/transport/endpoint.h"
 #include "engine/transport/inbox.h"
 #include "engine/transport/lingering.h"
 #include "engine/transport/outbox.h"
@@ -34,7 +35,7 @@ struct WebSocket::Impl final : Detail::Lingering::Connection {
 
     void Resolve(std::string path) {
         resolver.async_resolve(
-            host, std::to_string(port),
+            Endpoint::Bare(host), std::to_string(port),
             [this, path](ErrorCode error, tcp::resolver::results_type found) {
                 if (error) return Fail(error);
                 beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(30));
@@ -56,7 +57,7 @@ struct WebSocket::Impl final : Detail::Lingering::Connection {
         stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
             if (kind == websocket::frame_type::close) peerClosed = true;
         });
-        stream.async_handshake(host + ":" + std::to_string(port), path, [this](ErrorCode error) {
+        stream.async_handshake(Endpoint::Authority(host, port), path, [this](ErrorCode error) {
             if (error) return Fail(error);
             open = true;
             inbox.Push({Kind::Opened, {}, 0});

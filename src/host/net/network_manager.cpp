@@ -50,8 +50,10 @@ void NetworkManager::SendMessage(ByteBuffer& buffer) {
 }
 
 void NetworkManager::Update() {
-    socket->Poll();
     Events& events = mEvents();
+    // While events wait because Lua failed on one, the connection is not read: what waits stays
+    // one frame's worth, and TCP holds the server back.
+    if (events.empty()) socket->Poll();
     if (events.empty()) return;
     const std::string dispatch(NotiConst::DISPATCH_MESSAGE);
     // The start-up's command takes the frame's events straight to Lua; any other goes the

@@ -19,8 +19,8 @@ Ref<ByteBuffer> WriterOf(int code) {
 void SocketClient::SendConnect(const std::string& host, int port) {
     Close();
     // A write that the server has not taken within a second breaks the connection.
-    client = std::make_unique<TcpStream>(
-        TcpStream::Options{.writeTimeout = std::chrono::milliseconds(1000)});
+    client = std::make_unique<TcpStream>(TcpStream::Options{
+        .writeTimeout = std::chrono::milliseconds(1000), .readAhead = readAhead});
     client->Connect(host, port);
 }
 
@@ -41,10 +41,13 @@ void SocketClient::SendMessage(ByteBuffer& buffer) {
     buffer.Close();
 }
 
+// Only what had arrived when the frame began: a server that sends faster than it is cut into
+// events could otherwise keep the frame from ending.
 void SocketClient::Poll() {
     using Kind = TcpStream::Event::Kind;
     TcpStream::Event event;
-    while (client && client->Next(event)) {
+    for (std::size_t due = client ? client->Pending() : 0; due > 0 && client && client->Next(event);
+         --due) {
         switch (event.kind) {
             case Kind::Connected: sink(Corvane::Protocal::Connect, Make<ByteBuffer>()); break;
             case Kind::Received: Cut(event.bytes); break;

@@ -27,6 +27,9 @@ enum class DisType { Exception = 0, Disconnect = 1 };
 /// becomes an event (code, buffer) for `sink`, on the main thread in `Poll`.
 class SocketClient {
 public:
+    /// Received bytes that may wait for `Poll` before reading stops and TCP holds the server back.
+    static constexpr std::size_t readAhead = 64 << 10;
+
     using Sink = std::function<void(int code, Engine::Ref<Corvane::ByteBuffer> buffer)>;
 
     explicit SocketClient(Sink sink) : sink(std::move(sink)) {}
@@ -40,7 +43,8 @@ public:
     /// has not taken within a second, or that fails, is logged as "OnWrite--->>>" and its reason
     /// and breaks the connection: event 102.
     void SendMessage(Corvane::ByteBuffer& buffer);
-    /// Hands over what the connection reported. It costs an atomic load while nothing has.
+    /// Hands over what the connection had reported when it was called. It costs an atomic load
+    /// while nothing has.
     void Poll();
     void Close();
 

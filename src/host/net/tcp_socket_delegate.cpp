@@ -1,10 +1,9 @@
 #include "host/net/tcp_socket_delegate.h"
 
-#include <arpa/inet.h>
-
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/transport/endpoint.h"
 #include "host/net/socket_util.h"
 
 namespace Corvane {
@@ -12,12 +11,6 @@ namespace Corvane {
 using namespace Engine;
 
 namespace {
-
-bool IsNumericAddress(const std::string& ip) {
-    unsigned char address[16];
-    return inet_pton(AF_INET, ip.c_str(), address) == 1 ||
-           inet_pton(AF_INET6, ip.c_str(), address) == 1;
-}
 
 Ref<TcpConnection> NewConnection() {
     Ref<TcpConnection> connection = Make<TcpConnection>();
@@ -45,7 +38,7 @@ void TcpSocketDelegate::BeginConnect(const std::string& ip, int port) {
 }
 
 void TcpSocketDelegate::BeginConnectIPAddress(const std::string& ip, int port) {
-    if (IsNumericAddress(ip)) return BeginConnect(ip, port);
+    if (Endpoint::IsNumeric(ip)) return BeginConnect(ip, port);
     Replace(NewConnection());
     throw Error("'{}' is no IP address", ip);
 }
@@ -101,8 +94,12 @@ bool TcpSocketDelegate::Drain(TcpConnection& connection) {
     using Kind = TcpStream::Event::Kind;
     TcpStream::Event event;
     if (stopRecv) connection.frames.clear();
-    while (connection.stream && (stopRecv || connection.frames.empty()) &&
-           connection.stream->Next(event)) {
+    // Only what had arrived when the frame began, so that a stopped client that drops a flood
+    // still ends its frame.
+    for (std::size_t due = connection.stream ? connection.stream->Pending() : 0;
+         due > 0 && connection.stream && (stopRecv || connection.frames.empty()) &&
+         connection.stream->Next(event);
+         --due) {
         switch (event.kind) {
             case Kind::Connected:
                 connection.connected = true;

@@ -3,26 +3,12 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/transport/endpoint.h"
 #include "host/luautil/util.h"
 
 namespace Corvane {
 
 using namespace Engine;
-
-namespace {
-
-bool IsHost(const std::string& host) {
-    if (host.empty() || host.size() > 253) return false;
-    for (const char each : host) {
-        if (!std::isalnum(static_cast<unsigned char>(each)) && each != '.' && each != '-' &&
-            each != ':' && each != '_') {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 Ref<WebSocketDelegate> WebSocketDelegate::InstanceDelegate(LuaFunction onopen, LuaFunction onclose,
                                                            LuaFunction onmesage,
@@ -32,8 +18,8 @@ Ref<WebSocketDelegate> WebSocketDelegate::InstanceDelegate(LuaFunction onopen, L
 }
 
 void WebSocketDelegate::BeginConnect(const std::string& ip, int port) {
-    if (!IsHost(ip) || port <= 0 || port > 65535) {
-        throw Error("ws://{}:{}/channel is no endpoint", ip, port);
+    if (!Endpoint::IsHost(ip) || port <= 0 || port > 65535) {
+        throw Error("ws://{}/channel is no endpoint", Endpoint::Authority(ip, port));
     }
     auto connection = std::make_unique<WebSocket>();
     connection->Open(ip, port, "/channel");

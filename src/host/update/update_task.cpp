@@ -9,6 +9,7 @@
 #include "engine/device/platform.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
+#include "engine/transport/endpoint.h"
 #include "engine/transport/web_request.h"
 #include "host/build_settings.h"
 #include "host/content/provider_service.h"
@@ -31,17 +32,7 @@ constexpr int downloaders = 5;
 /// The fallback patch host in place of the host wherever the URL holds it, keeping the scheme and
 /// the port. An IPv6 literal host is the whole bracketed address.
 std::string WithFallbackHost(const std::string& url) {
-    const std::size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const std::size_t authorityStart = scheme + 3;
-    const std::string_view authority = std::string_view(url).substr(
-        authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
-    const std::size_t at = authority.rfind('@');
-    const std::size_t hostStart = at == std::string_view::npos ? 0 : at + 1;
-    const std::size_t hostEnd = authority.substr(hostStart).starts_with('[')
-                                    ? authority.find(']', hostStart) + 1
-                                    : authority.find(':', hostStart);
-    const std::string_view host = authority.substr(hostStart, hostEnd - hostStart);
+    const std::string host(Engine::Endpoint::HostOf(url));
     return host.empty() ? url : Engine::ReplaceAll(url, host, BuildSettings::patchHost);
 }
 
