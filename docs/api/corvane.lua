@@ -426,7 +426,7 @@ function Corvane.NetworkManager:Unload() end
 
 ---@param func string
 ---@param args (any)[]?
----@return any ...?
+---@return (any)[]?
 function Corvane.NetworkManager:CallMethod(func, args) end
 
 ---@param _event integer

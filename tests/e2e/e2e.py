@@ -25,6 +25,13 @@ def finish():
     sys.exit(1 if failures else 0)
 
 
+def write(path, data):
+    """Writes text or bytes, making the folders on the way."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w" if isinstance(data, str) else "wb") as file:
+        file.write(data)
+
+
 # How soon a player must end once told to quit; a sanitized one checks its memory first.
 QUIT_SECONDS = 5 if os.environ.get("CORVANE_SANITIZE") else 1
 
@@ -89,11 +96,12 @@ def pixel(path, x, y):
 
 
 @contextlib.contextmanager
-def patch_service(root, reply=None, unreliable=False, seconds=300):
-    """Serves ROOT as the patch server, a poor one when UNRELIABLE; gives the --meta value that
-    names the web service."""
+def patch_service(root, reply=None, unreliable=False, seconds=300, endless=None):
+    """Serves ROOT as the patch server, a poor one when UNRELIABLE, one whose ENDLESS reply
+    ("channel" or "list") never ends; gives the --meta value that names the web service."""
     command = [sys.executable, os.path.join(scripts, "patch_service.py")] + \
-        (["--unreliable"] if unreliable else []) + [root, str(seconds)]
+        (["--unreliable"] if unreliable else []) + \
+        (["--endless", endless] if endless else []) + [root, str(seconds)]
     service = subprocess.Popen(command + ([reply] if reply else []), stdout=subprocess.PIPE,
                                text=True)
     try:

@@ -2,7 +2,8 @@
 
 A first start downloads and plays; a second fetches only the list; a patch changes a script and
 a bundle; a rollback restores the packaged script; a player killed mid-download resumes and
-fetches no finished file again. Then against the scripted patch service: a channel whose patch host
+fetches no finished file again. Each version has a script whose path needs encoding in a URL,
+"lua/Logic/新 页.lua", which its Game.lua requires. Then against the scripted patch service: a channel whose patch host
 is down, by name or as an IPv6 literal, is served the list and the files by the fallback host; and a
 list that names a folder where a file stands stops the update on the screen."""
 import os
@@ -14,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from e2e import check, finish, patch_service
+from e2e import check, finish, patch_service, write
 
 player, pack = sys.argv[1:3]
 
@@ -25,14 +26,8 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w" if isinstance(text, str) else "wb") as file:
-        file.write(text)
-
-
 def project(folder, version, extra=b""):
-    """A game that says which version of its script and its bundle it found, then quits."""
+    """A game that says which version of its scripts and its bundle it found, then quits."""
     write(f"{folder}/app.json", '{"version": "1.0.0"}')
     write(f"{folder}/lua/Main.lua", "function Main() end")
     write(f"{folder}/lua/Logic/Game.lua", f"""
@@ -40,10 +35,11 @@ Game = {{}}
 function Game.OnInitOK()
     local manager = Engine.SceneObject.Find("GameManager"):GetComponent(Corvane.ResourceManager)
     local note = manager:LoadAssetBundle("notes"):LoadAsset("note", Engine.TextAsset)
-    print("playing script {version} with " .. note.text)
+    print("playing script {version} with " .. note.text .. " and " .. require("Logic.新 页"))
     Engine.Application.Quit(0)
 end
 """)
+    write(f"{folder}/lua/Logic/新 页.lua", f'return "page {version}"')
     write(f"{folder}/content/notes/note.txt", f"bundle {version}")
     if extra:
         write(f"{folder}/content/big/blob.bin", extra)
@@ -138,19 +134,25 @@ with tempfile.TemporaryDirectory() as temp:
 
             nginx.serve(v2)
             log = play(v1)
-            check("playing script two with bundle two" in log, "a first start plays the patch:\n" + log)
-            check(log.count("get file:") == 2, "it fetches the script and the bundle:\n" + log)
+            check("playing script two with bundle two and page two" in log,
+                  "a first start plays the patch:\n" + log)
+            check(log.count("get file:") == 3, "it fetches the scripts and the bundle:\n" + log)
+            check("/patch/Android/lua/Logic/%E6%96%B0%20%E9%A1%B5.lua" in nginx.requests(),
+                  f"the page's path is encoded: {nginx.requests()}")
             before = len(nginx.requests())
             log = play(v1)
-            check("playing script two with bundle two" in log, "a second start plays it:\n" + log)
+            check("playing script two with bundle two and page two" in log,
+                  "a second start plays it:\n" + log)
             check(nginx.requests()[before:] == ["/patch/Android/files.txt"],
                   f"a second start fetches only the list: {nginx.requests()[before:]}")
 
             nginx.serve(v1)
             log = play(v1)
-            check("playing script one with bundle one" in log, "a rollback plays the package:\n" + log)
-            check(not os.path.exists(os.path.join(data, "corvane/lua/Logic/Game.lua")),
-                  "a rollback removes the downloaded script")
+            check("playing script one with bundle one and page one" in log,
+                  "a rollback plays the package:\n" + log)
+            for script in ("Game.lua", "新 页.lua"):
+                check(not os.path.exists(os.path.join(data, "corvane/lua/Logic", script)),
+                      f"a rollback removes the downloaded {script}")
 
             v3 = packed(temp, "v3", "three", os.urandom(24 << 20))
             nginx.serve(v3)
@@ -204,9 +206,9 @@ with tempfile.TemporaryDirectory() as temp:
         check(result.returncode == 0 and "[error]" not in log,
               f"with {host} down the player ended with {result.returncode}:\n{log}")
         check("updateurl:http://localhost:" in log, f"with {host} down the list's fallback:\n{log}")
-        check(log.count("get file:http://localhost:") == 2,
+        check(log.count("get file:http://localhost:") == 3,
               f"with {host} down the files come from the fallback host:\n{log}")
-        check("playing script two with bundle two" in log,
+        check("playing script two with bundle two and page two" in log,
               f"with {host} down Game.OnInitOK runs on the patch:\n{log}")
 
     # A start after an update has DATA/files.txt; this list names a file inside it.

@@ -59,6 +59,10 @@ private:
             }
             transfer.hash.Append(piece);
         } else {
+            if (transfer.bodyLimit != 0 && transfer.data.size() + count > transfer.bodyLimit) {
+                transfer.tooLarge = true;
+                return 0;
+            }
             transfer.data.append(piece);
         }
         transfer.received += count;
@@ -100,6 +104,10 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Progress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+        // A length that says more ends it before the body arrives, a body without one as it does.
+        if (t.bodyLimit != 0 && t.savePath.empty()) {
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.bodyLimit));
+        }
         if (t.post) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
@@ -134,9 +142,15 @@ private:
         } else {
             t.digest = Md5::Of(t.data);
         }
+        if (code == CURLE_FILESIZE_EXCEEDED) t.tooLarge = true;
         if (t.writeFailed) {
             t.connectionFailed = true;
             t.error = t.writeError;
+        } else if (t.tooLarge) {
+            t.connectionFailed = true;
+            t.data.clear();
+            t.data.shrink_to_fit();
+            t.error = "the body is larger than " + std::to_string(t.bodyLimit) + " bytes";
         } else if (code != CURLE_OK) {
             t.connectionFailed = true;
             t.error = t.aborted                ? "aborted"

@@ -20,6 +20,7 @@ struct Transfer {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string savePath;
     long stallSeconds = 30;
+    std::uint64_t bodyLimit = 0;  ///< The most bytes of a body kept in memory; 0 for no limit.
 
     std::atomic<bool> done = false;
     std::atomic<bool> aborted = false;
@@ -27,6 +28,7 @@ struct Transfer {
     std::atomic<std::uint64_t> expected = 0;  ///< 0 while the size is not known.
     bool connectionFailed = false;
     bool writeFailed = false;
+    bool tooLarge = false;
     std::string writeError;
     long code = 0;
     std::string error;

@@ -63,6 +63,11 @@ void WebRequest::SetStallTimeout(double seconds) {
     transfer->stallSeconds = std::max(1L, long(std::ceil(seconds)));
 }
 
+void WebRequest::SetBodyLimit(std::uint64_t bytes) {
+    if (sent) throw Error("the request to {} is sent already", transfer->url);
+    transfer->bodyLimit = bytes;
+}
+
 void WebRequest::SaveTo(const std::string& path) {
     if (sent) throw Error("the request to {} is sent already", transfer->url);
     transfer->savePath = path;
@@ -118,6 +123,10 @@ std::uint64_t WebRequest::ExpectedBytes() const {
 
 bool WebRequest::WriteFailed() const {
     return IsDone() && transfer->writeFailed;
+}
+
+bool WebRequest::TooLarge() const {
+    return IsDone() && transfer->tooLarge;
 }
 
 std::uint64_t WebRequest::ReceivedBytes() const {

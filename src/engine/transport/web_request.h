@@ -27,6 +27,9 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     /// A transfer that connects or receives nothing for this long fails; 30 s unless set.
     void SetStallTimeout(double seconds);
+    /// Keeps at most this many bytes of a body in memory: a longer one ends the transfer as a
+    /// connection error, and `TooLarge` tells it. Not for a body that `SaveTo` writes.
+    void SetBodyLimit(std::uint64_t bytes);
     /// Writes the body to this file as it arrives, off the main thread, and hashes it; the body
     /// is then not kept in memory. The folder must exist. The file is written beside its place and
     /// replaces what is there only when the transfer succeeds with a status below 400.
@@ -52,6 +55,8 @@ public:
     std::uint64_t ExpectedBytes() const;
     /// Whether the file of `SaveTo` could not be written, which no retry mends.
     bool WriteFailed() const;
+    /// Whether the body passed the limit of `SetBodyLimit`; what arrived of it is dropped.
+    bool TooLarge() const;
     const std::string& Url() const;
 
     /// For `Get` and `Post`.

@@ -17,8 +17,14 @@ using Engine::BundleRequest;
 using Engine::Ref;
 
 void ResourceManager::Initialize() {
+    // Each call reads what the data folder and the package hold now: a second start of the game
+    // finds the manifest and the name map of the update that it follows.
     bundles.emplace();
     bundlerefcount.clear();
+    resnamemapping.clear();
+    manifest = nullptr;
+    assetbundle = nullptr;
+    nameMapBundle = nullptr;
     if (std::optional<std::string> bytes = loadByteWithName(AppConst::AssetDir())) {
         assetbundle = Bundle::FromBytes(std::move(*bytes), AppConst::AssetDir());
         if (assetbundle) {

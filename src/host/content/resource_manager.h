@@ -43,6 +43,7 @@ public:
     Engine::OrderedMap<std::string, Engine::Ref<Engine::BundleRequest>> preloadingRequests;
 
     /// Opens the dependency manifest and reads the name map. A part that is missing is skipped.
+    /// Each call starts afresh, with no bundles loaded and only the name map that it reads.
     /// Throws at a member of the name map that is no string, or that the map holds already.
     void Initialize();
 

@@ -20,13 +20,6 @@ namespace {
 
 using Engine::Arguments;
 using Engine::Value;
-using Values = std::vector<Value>;
-
-/// Lua gets the results of a call as one list, or nil.
-std::optional<Values> AsList(std::optional<Engine::Results> results) {
-    if (!results) return std::nullopt;
-    return std::move(*results);
-}
 
 void DeclareUtilFamilies(Engine::Declarations& types) {
     namespace U = Util;
@@ -226,11 +219,11 @@ void DeclareLuautilTypes(Engine::Declarations& types) {
         .Static<&U::LogError>("LogError(text)")
         .Static("CallMethod(module, func, ...)",
                 [](const std::string& module, const std::string& func, Arguments args) {
-                    return AsList(U::CallMethod(module, func, args));
+                    return U::AsList(U::CallMethod(module, func, args));
                 })
         .Static("CallFunction(func, ...)",
                 [](const std::string& func, Arguments args) {
-                    return AsList(U::CallFunction(func, args));
+                    return U::AsList(U::CallFunction(func, args));
                 })
         .Static<&U::LoadMainAssetAtPath>("LoadMainAssetAtPath(assetPath)")
         .Static<&U::UnLoadMainAssetAtPath>("UnLoadMainAssetAtPath(assetPath)")

@@ -1,6 +1,7 @@
 #include "host/net/types.h"
 
 #include "engine/script/declare.h"
+#include "host/luautil/util.h"
 #include "host/net/kcp_manager.h"
 #include "host/net/network_manager.h"
 #include "host/net/tcp_socket_delegate.h"
@@ -95,10 +96,9 @@ void DeclareBinaryMessages(Engine::Declarations& types) {
         .Method<&N::OnInit>("OnInit")
         .Method<&N::Unload>("Unload")
         .Method("CallMethod(func, args)",
-                [](N& self, const std::string& func,
-                   std::optional<std::vector<Value>> args) -> std::optional<Engine::Results> {
+                [](N& self, const std::string& func, std::optional<std::vector<Value>> args) {
                     const std::vector<Value> given = args.value_or(std::vector<Value>());
-                    return self.CallMethod(func, given);
+                    return Util::AsList(self.CallMethod(func, given));
                 })
         .Static<&N::AddEvent>("AddEvent(_event, data)")
         .Method<&N::SendConnect>("SendConnect")

@@ -21,6 +21,15 @@ bool IsPathSafe(std::string_view path) {
            Engine::Files::IsContained(path);
 }
 
+bool IsMd5(std::string_view md5) {
+    return md5.size() == 32 && md5.find_first_not_of("0123456789abcdefABCDEF") == md5.npos;
+}
+
+bool IsUnreserved(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
 }  // namespace
 
 bool FileEntry::IsScript() const {
@@ -36,7 +45,24 @@ std::string FileEntry::DownloadPath(const std::string& dataPath) const {
     return std::string(Engine::Trim(dataPath + path + "_" + md5));
 }
 
-FileList FileList::Parse(std::string_view text) {
+std::string FileEntry::UrlAt(const std::string& base) const {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string url = base;
+    url.reserve(base.size() + 3 * path.size());
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '/' || IsUnreserved(byte)) {
+            url += c;
+        } else {
+            url += '%';
+            url += digits[byte >> 4];
+            url += digits[byte & 15];
+        }
+    }
+    return url;
+}
+
+FileList FileList::Parse(std::string_view text, Partial partial) {
     FileList list;
     const std::vector<std::string_view> lines =
         Engine::Split(Engine::WithoutByteOrderMark(text), '\n');
@@ -58,6 +84,15 @@ FileList FileList::Parse(std::string_view text) {
                 throw Engine::Error("files.txt line {} has no size in its third field", number);
             }
             entry.size = *size;
+        }
+        if (partial == Partial::Refuse) {
+            if (entry.path.empty()) {
+                throw Engine::Error("files.txt line {} is not whole: its path is empty", number);
+            }
+            if (IsPathSafe(entry.path) && !IsMd5(entry.md5)) {
+                throw Engine::Error(
+                    "files.txt line {} is not whole: its MD5 is not 32 hexadecimal digits", number);
+            }
         }
         if (!IsPathSafe(entry.path) || !IsNameSafe(entry.md5)) continue;
         if (const auto found = positions.find(entry.path); found != positions.end()) {

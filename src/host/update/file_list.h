@@ -21,16 +21,25 @@ struct FileEntry {
     /// Where a download of it is kept until the whole update has arrived: the same for every file
     /// but scripts, which wait beside their place under the other form of name.
     std::string DownloadPath(const std::string& dataPath) const;
+    /// Where the patch server at `base` serves it: each segment of the path percent-encoded, all
+    /// but the unreserved characters of a URL, byte by byte of the UTF-8.
+    std::string UrlAt(const std::string& base) const;
 };
 
 /// A parsed "files.txt". Lines that are empty, hold only a CR, or name a path that leads out of
-/// the folder (absolute, ".."), or an MD5 that could not be part of a file name, are skipped. A
-/// later line with the same path replaces an earlier one.
+/// the folder (absolute, ".."), are skipped. A later line with the same path replaces an earlier
+/// one.
 struct FileList {
+    /// What becomes of a line that is not whole: one whose path or MD5 is empty, or whose MD5 is
+    /// no file name (`Skip`) or not 32 hexadecimal digits (`Refuse`). The package's list skips
+    /// it; the server's, which a dropped connection may have cut, is refused.
+    enum class Partial { Skip, Refuse };
+
     std::vector<FileEntry> entries;  ///< In the order of their first lines.
 
-    /// Throws for a line of one field, or a size that is no decimal integer of 32 bits.
-    static FileList Parse(std::string_view text);
+    /// Throws for a line of one field, a size that is no decimal integer of 32 bits, and a line
+    /// that `Refuse` refuses.
+    static FileList Parse(std::string_view text, Partial partial = Partial::Skip);
 
     /// Path to MD5.
     std::unordered_map<std::string, std::string> Versions() const;

@@ -28,6 +28,10 @@ using Engine::Value;
 using Engine::WebRequest;
 
 constexpr int downloaders = 5;
+// The most of a reply that is held in memory. A channel reply is a few hundred bytes and a list
+// some 60 bytes a file; past these, a reply is no reply but a fault of the server's.
+constexpr std::uint64_t channelReplyLimit = std::uint64_t(1) << 20;
+constexpr std::uint64_t listLimit = std::uint64_t(16) << 20;
 
 /// The fallback patch host in place of the host wherever the URL holds it, keeping the scheme and
 /// the port. An IPv6 literal host is the whole bracketed address.
@@ -47,8 +51,10 @@ Engine::TaskOf<std::string> GameManager::AskChannel() {
     while (true) {
         const Engine::Ref<WebRequest> request =
             WebRequest::Post(weburl, reqpms, "application/json");
+        request->SetBodyLimit(channelReplyLimit);
         request->Send();
         co_await request;
+        if (request->TooLarge()) throw Engine::Error("the channel reply is larger than 1 MiB");
         const bool answered = request->GetResult() != WebRequest::Result::ConnectionError;
         const std::string channeldata = answered ? request->Text() : "";
         Engine::Log::Info("url:{}\nPostData:{}\ndownloadHandler.text:{}\nwebRequest.error:{}",
@@ -62,8 +68,10 @@ Engine::TaskOf<std::string> GameManager::AskChannel() {
 Engine::TaskOf<GameManager::PatchList> GameManager::FetchList(std::string update_url) {
     for (int tryTimes = 0;;) {
         const Engine::Ref<WebRequest> request = WebRequest::Get(update_url + "files.txt");
+        request->SetBodyLimit(listLimit);
         request->Send();
         co_await request;
+        if (request->TooLarge()) throw Engine::Error("files.txt is larger than 16 MiB");
         if (request->GetResult() == WebRequest::Result::Success) {
             PatchList list{update_url, request->Text()};
             Engine::Log::Info("filesText:{}", list.filesText);
@@ -124,7 +132,7 @@ Engine::Task GameManager::UpdateResource() {
     const PatchList list = co_await FetchList(update_url);
     const std::string& filesText = list.filesText;
     update_url = list.update_url;
-    const FileList remote = FileList::Parse(filesText);
+    const FileList remote = FileList::Parse(filesText, FileList::Partial::Refuse);
     const std::string dataPath = Util::DataPath();
     Engine::Files::CreateFolder(dataPath);
     RemoveLeftovers(dataPath);
@@ -193,7 +201,7 @@ Engine::Task GameManager::Download(std::string update_url, std::vector<FileEntry
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileEntry& file = files[i];
         lists[i % downloaders].push_back(
-            {update_url + file.path, file.DownloadPath(dataPath), file.md5});
+            {file.UrlAt(update_url), file.DownloadPath(dataPath), file.md5});
     }
     const int total = static_cast<int>(files.size());
     // Shared with the downloaders, which may outlive this run.

@@ -45,6 +45,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.path.startswith("/big/"):
             size = int(self.path[5:])
             self.reply(200, bytes(i * 7 % 251 for i in range(size)))
+        elif self.path == "/endless":
+            # No length: the body ends when the connection does, which here is never.
+            self.send_response(200)
+            self.end_headers()
+            self.close_connection = True
+            try:
+                while True:
+                    self.wfile.write(b"x" * 65536)
+            except OSError:
+                pass
         elif self.path == "/stall":
             self.send_response(200)
             self.send_header("Content-Length", "100")

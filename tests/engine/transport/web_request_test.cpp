@@ -67,6 +67,25 @@ TEST_F(WebRequestTest, RefusesWhatWouldChangeTheRequest) {
                 HasSubstr("sent"));
 }
 
+TEST_F(WebRequestTest, ABodyPastItsLimitEndsTheTransfer) {
+    const struct {
+        std::string path;
+        bool tooLarge;
+    } cases[] = {{"big/1000", false}, {"big/1001", true}, {"endless", true}};
+    for (const auto& each : cases) {
+        const Ref<WebRequest> request = WebRequest::Get(base + each.path);
+        request->SetBodyLimit(1000);
+        Finished(request);
+        EXPECT_EQ(request->TooLarge(), each.tooLarge) << each.path;
+        EXPECT_EQ(request->GetResult(), each.tooLarge ? Result::ConnectionError : Result::Success)
+            << each.path;
+        EXPECT_EQ(request->Data().size(), each.tooLarge ? 0u : 1000u) << each.path;
+        if (each.tooLarge) {
+            EXPECT_THAT(request->ErrorText(), HasSubstr("larger than 1000 bytes"));
+        }
+    }
+}
+
 TEST_F(WebRequestTest, PostsAndSavesToFilesWithTheirDigest) {
     const Ref<WebRequest> post =
         WebRequest::Post(base + "echo", R"({"名": 1})", "application/json");

@@ -139,9 +139,15 @@ TEST_F(ResourceManagerTest, InitializeSkipsWhatIsMissingAndStopsAtABadName) {
     EXPECT_TRUE(rm.GetBundlesKeys().empty());
 }
 
-TEST_F(ResourceManagerTest, ASecondInitializeFindsTheNamesMappedAlready) {
+// As when the game is started a second time.
+TEST_F(ResourceManagerTest, ASecondInitializeStartsAfresh) {
     Start();
-    EXPECT_THAT(FailureOf([&] { Resources().Initialize(); }), HasSubstr("holds content/"));
+    Lua("rm:LoadAssetBundle('hud')");
+    Resources().Initialize();
+    EXPECT_TRUE(Resources().GetBundlesKeys().empty());
+    EXPECT_EQ(Lua<std::string>("return rm:GetNameFromPath('content/Hud/hud.asset')"), "hud.bundle");
+    EXPECT_EQ(Resources().GetNamesFromPathPrefix("content/Hud/").size(), 2u);
+    EXPECT_EQ(Lua<std::string>("return rm:LoadAssetBundle('hud'):LoadAsset('hud').name"), "hud");
 }
 
 }  // namespace

@@ -156,4 +156,19 @@ TEST_F(UtilTest, CallsLuaByNameAndLoadsThroughIt) {
                 HasSubstr("in the game"));
 }
 
+// Each member by which Lua calls a Lua function through the host hands back one list.
+TEST_F(UtilTest, EveryCallIntoLuaGivesItsResultsAsOneList) {
+    Lua("Game = {Pair = function(a) return a, 'two' end} Network = Game"
+        " managers = Engine.SceneObject.Find('GameManager')");
+    for (const std::string call :
+         {"Util.CallMethod('Game', 'Pair', 'one')", "Util.CallFunction('Game.Pair', 'one')",
+          "managers:GetComponent(Corvane.LuaManager):CallFunction('Game.Pair', {'one'})",
+          "managers:GetComponent(Corvane.NetworkManager):CallMethod('Pair', {'one'})"}) {
+        EXPECT_EQ(Lua<std::string>("local r, more = " + call +
+                                   " return type(r) .. #r .. r[1] .. r[2] .. tostring(more)"),
+                  "table2onetwonil")
+            << call;
+    }
+}
+
 }  // namespace
