@@ -13,6 +13,7 @@
 #include "engine/transport/endpoint.h"
 #include "engine/transport/inbox.h"
 #include "engine/transport/outbox.h"
+#include "engine/transport/read_ahead.h"
 
 namespace Engine {
 
@@ -21,7 +22,7 @@ using tcp = asio::ip::tcp;
 using Kind = TcpStream::Event::Kind;
 
 struct TcpStream::Impl {
-    explicit Impl(Options options) : options(options) {}
+    explicit Impl(Options options) : options(options), readAhead(options.readAhead) {}
     ~Impl() { thread.Stop(); }
 
     void Resolve(std::string host, int port) {
@@ -60,29 +61,19 @@ struct TcpStream::Impl {
     void Read() {
         socket.async_read_some(
             asio::buffer(buffer), [this](boost::system::error_code error, std::size_t size) {
-                if (size > 0) {
-                    waiting += size;
-                    inbox.Push({Kind::Received, std::string(buffer.data(), size)});
-                }
+                const bool more = readAhead.Received(size);
+                if (size > 0) inbox.Push({Kind::Received, std::string(buffer.data(), size)});
                 if (error == asio::error::eof) return End(Kind::Ended, error.message());
                 if (error) return End(Kind::Closed, error.message());
-                if (options.readAhead > 0 && waiting >= options.readAhead) {
-                    held = true;
-                    return;
-                }
-                Read();
+                if (more) Read();
             });
     }
 
     /// The main thread took `size` received bytes.
     void Taken(std::size_t size) {
-        const std::size_t before = waiting.fetch_sub(size);
-        if (options.readAhead == 0 || before < options.readAhead ||
-            before - size >= options.readAhead) {
-            return;
-        }
+        if (!readAhead.Taken(size)) return;
         asio::post(thread.io, [this] {
-            if (std::exchange(held, false) && !ended) Read();
+            if (readAhead.Resume() && !ended) Read();
         });
     }
 
@@ -127,10 +118,9 @@ struct TcpStream::Impl {
     std::array<char, 65536> buffer;
     Outbox outbox;
     bool ended = false, started = false;
-    bool held = false;         ///< Reading waits until enough of what it read has been taken.
     std::uint64_t writes = 0;  ///< Tells a stall of the current write from one of an earlier.
     std::atomic<bool> connected = false;
-    std::atomic<std::size_t> waiting = 0;  ///< Received bytes not yet taken.
+    Detail::ReadAhead readAhead;
     Inbox<Event> inbox;
 };
 

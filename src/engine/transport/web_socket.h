@@ -10,13 +10,22 @@ namespace Engine {
 /// A WebSocket client connection ("ws://"), on a thread of its own.
 ///
 /// Messages arrive whole however the server fragments them, and pings are answered. A message
-/// above `maxMessage` bytes is an error. Every connection ends with one `Closed` event, after an
-/// `Error` when it failed. Destroying it closes an open connection with the closing handshake,
-/// waiting at most `farewell` for the peer's answer, then joins the thread; nothing arrives later.
+/// above `maxMessage` bytes is an error. While `readAhead` bytes of received messages wait to be
+/// taken, no more are read, so that TCP holds a server back that sends faster than they are taken;
+/// the peer's close is seen once the messages before it have been taken.
+///
+/// Every connection ends with one `Closed` event, after an `Error` when it failed. A closing
+/// handshake, begun by either side or by the protocol, that has not ended within `closeWait` ends
+/// the connection: as the peer's close said when the peer sent one, else as an error.
+///
+/// Destroying it waits for nothing, and nothing arrives later: an open connection goes on to tell
+/// the peer goodbye on its own thread, for at most `closeWait`, and what is still closing when
+/// the application shuts down is ended then.
 class WebSocket {
 public:
     static constexpr std::size_t maxMessage = 64 << 20;
-    static constexpr std::chrono::milliseconds farewell{1000};
+    static constexpr std::size_t readAhead = 256 << 10;
+    static constexpr std::chrono::seconds closeWait{3};
 
     struct Event {
         enum class Kind { Opened, Text, Binary, Error, Closed };
@@ -34,7 +43,8 @@ public:
     void Open(std::string host, int port, std::string path);
     /// Queues one binary message; dropped unless the connection is open.
     void SendBinary(std::string bytes);
-    /// Starts the closing handshake.
+    /// Starts the closing handshake once what was queued has been sent; a connection that is not
+    /// open yet ends at once.
     void Close();
 
     /// Takes the oldest event. While there is none, it costs an atomic load.

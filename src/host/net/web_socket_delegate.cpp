@@ -48,10 +48,13 @@ void WebSocketDelegate::Update() {
     Drain();
 }
 
+// Lua hears of the connection in the order of its events: nothing is taken from it while `onopen`
+// or a text waits for its frame, so what comes after them, the close too, waits behind them, and
+// the connection reads no further than it has been taken.
 void WebSocketDelegate::Drain() {
     using Kind = WebSocket::Event::Kind;
     WebSocket::Event event;
-    while (client && client->Next(event)) {
+    while (client && pkg_cache.empty() && !(isConnected && !openevent) && client->Next(event)) {
         switch (event.kind) {
             case Kind::Opened:
                 Log::Info("WS connected!");
@@ -86,8 +89,8 @@ bool WebSocketDelegate::Call(const LuaFunction& callback) {
     return !IsDying() && generation == before;
 }
 
+// The connection tells the server goodbye on its own.
 void WebSocketDelegate::OnDestroy() {
-    if (client) client->Close();
     client.reset();
 }
 

@@ -12,7 +12,8 @@ namespace Corvane {
 /// The WebSocket text client of the game's scripts, on "ws://HOST:PORT/channel". Texts go out as
 /// binary messages of UTF-8; the server sends text messages, or binary ones of gzip-compressed
 /// text. At most one text is sent and one delivered to Lua in a frame; messages are limited to
-/// 64 MiB before and after inflating.
+/// 64 MiB before and after inflating. Lua hears of the connection in the order of its events, the
+/// open first and the close last, and the connection reads only as far ahead as Lua takes texts.
 ///
 /// `onopen` comes once in the component's life, and the connection stays "connected" after it
 /// closes: the scripts make a new component to reconnect. Callbacks run with nothing locked and

@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "engine/transport/lingering.h"
 #include "engine/transport/tcp_stream.h"
 #include "engine/transport/web_socket.h"
 #include "support/child_process.h"
@@ -146,6 +147,14 @@ struct WsServer {
     int port = std::stoi(process.ReadLine());
 };
 
+/// The misbehaving server of `ws_peer.py`.
+struct WsPeer {
+    explicit WsPeer(const std::string& mode)
+        : process({"/usr/bin/python3", TEST_FOLDER "/ws_peer.py", mode, "60"}) {}
+    Testing::ChildProcess process;
+    int port = std::stoi(process.ReadLine());
+};
+
 WebSocket::Event Expect(WebSocket& socket, WsKind kind, std::string data = {}) {
     const WebSocket::Event event = NextEvent(socket);
     EXPECT_EQ(int(event.kind), int(kind)) << event.data;
@@ -213,6 +222,64 @@ TEST(WebSocketTest, AClosedPortIsAnErrorAndThenAClose) {
     socket.Open("127.0.0.1", closedPort, "/channel");
     Expect(socket, WsKind::Error);
     Expect(socket, WsKind::Closed);
+}
+
+TEST(WebSocketTest, AServerFasterThanItsMessagesAreTakenIsHeldBackByTcp) {
+    constexpr std::size_t size = 16384;
+    WsServer server;
+    WebSocket socket;
+    socket.Open("127.0.0.1", server.port, "/channel");
+    Expect(socket, WsKind::Opened);
+    socket.SendBinary("flood:" + std::to_string(size));
+    // Nothing is taken until a message has waited a second to leave the server, or all have left.
+    const std::string line = server.process.ReadLine();
+    ASSERT_EQ(line.substr(0, 5), "held ") << line;
+    EXPECT_LT(std::stoull(line.substr(5)), std::size_t(16 << 20))
+        << "the client holds no more than its read-ahead, and TCP's buffers the rest";
+    // Reading goes on as messages are taken, past all that the server could send while held.
+    for (int index = 0; index < 2048; ++index) {
+        ASSERT_EQ(Expect(socket, WsKind::Text).data.size(), size);
+    }
+}
+
+TEST(WebSocketTest, AClosingHandshakeThatDoesNotEndEndsTheConnectionInAWhile) {
+    struct Case {
+        const char* mode;
+        bool weClose;  ///< We begin the closing handshake.
+        bool error;
+        std::uint16_t code;
+    };
+    for (const Case& each : {
+             Case{"close-and-hold", false, false, 4000},  // says goodbye, keeps the connection
+             Case{"too-big", false, true, 1006},          // the protocol fails it, no answer
+             Case{"answer-later", true, true, 1006},      // our goodbye stays unanswered
+         }) {
+        SCOPED_TRACE(each.mode);
+        WsPeer peer(each.mode);
+        WebSocket socket;
+        socket.Open("127.0.0.1", peer.port, "/channel");
+        Expect(socket, WsKind::Opened);
+        if (each.weClose) socket.Close();
+        if (each.error) Expect(socket, WsKind::Error);
+        EXPECT_EQ(NextEvent(socket, 4 * WebSocket::closeWait).code, each.code);
+    }
+}
+
+TEST(WebSocketTest, DestroyingItWaitsNotForThePeersGoodbye) {
+    WsPeer peer("answer-later");
+    auto first = std::make_unique<WebSocket>();
+    first->Open("127.0.0.1", peer.port, "/channel");
+    Expect(*first, WsKind::Opened);
+    first.reset();
+    // The peer answers the goodbye only once the next client has come.
+    WebSocket second;
+    second.Open("127.0.0.1", peer.port, "/channel");
+    Expect(second, WsKind::Opened);
+    EXPECT_EQ(peer.process.ReadLine(), "answered");
+    // The first is freed once its close has ended.
+    for (const auto end = Clock::now() + 10s; Detail::Lingering::Count() > 0 && Clock::now() < end;)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(Detail::Lingering::Count(), 0u);
 }
 
 }  // namespace

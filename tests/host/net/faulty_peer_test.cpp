@@ -2,8 +2,6 @@
 // the way Lua drives each, with what Lua heard compared across them.
 #include <malloc.h>
 
-#include <set>
-
 #include "host/core/facade.h"
 #include "host/core/message.h"
 #include "host/net/network_manager.h"
@@ -59,16 +57,6 @@ const Cell cells[] = {
     {Row::Ipv6, "ws", "echo"},
     {Row::Ipv6, "kcp", "echo"},
     {Row::Ipv6, "binary", "echo"},
-};
-
-// The WebSocket client reads whatever arrives, reports a close before the texts that came before
-// it, and waits for ever for a close that the server never finishes. Until it no longer does,
-// these cells are skipped; delete each name here as its cell passes.
-const std::set<std::string> knownToFail = {
-    "Flood_ws",
-    "OpenTextClose_ws",
-    "UnfinishedClose_ws_closeheld",
-    "UnfinishedClose_ws_oversize",
 };
 
 std::string NameOf(const Cell& cell) {
@@ -209,7 +197,6 @@ protected:
 
     void SetUp() override {
         if (GetParam().leftOut) GTEST_SKIP() << GetParam().leftOut;
-        if (knownToFail.contains(NameOf(GetParam()))) GTEST_SKIP() << "known to fail";
     }
 
     /// Starts the peer in the cell's mode on `host`; gives its port.
