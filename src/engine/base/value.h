@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -162,5 +163,11 @@ struct Results : std::vector<Value> {
     /// Nil when there is none.
     Value First() const { return empty() ? Value() : front(); }
 };
+
+/// The results of a call as one list, which Lua gets as one table; none stays none.
+inline std::optional<std::vector<Value>> AsList(std::optional<Results> results) {
+    if (!results) return std::nullopt;
+    return std::move(*results);
+}
 
 }  // namespace Engine

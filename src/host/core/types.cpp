@@ -113,11 +113,9 @@ void DeclareCoreTypes(Engine::Declarations& types) {
         .Method<&LuaManager::InitStart>("InitStart")
         .Method<&LuaManager::DoFile>("DoFile(filename)")
         .Method("CallFunction(funcName, args)",
-                [](LuaManager& self, const std::string& name,
-                   std::optional<Values> args) -> std::optional<Values> {
+                [](LuaManager& self, const std::string& name, std::optional<Values> args) {
                     const Values given = args.value_or(Values());
-                    if (auto results = self.CallFunction(name, given)) return std::move(*results);
-                    return std::nullopt;
+                    return Engine::AsList(self.CallFunction(name, given));
                 })
         .Method<&LuaManager::LuaGC>("LuaGC")
         .Method<&LuaManager::cleanEmptyRefrence>("cleanEmptyRefrence")

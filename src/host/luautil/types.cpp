@@ -219,11 +219,11 @@ void DeclareLuautilTypes(Engine::Declarations& types) {
         .Static<&U::LogError>("LogError(text)")
         .Static("CallMethod(module, func, ...)",
                 [](const std::string& module, const std::string& func, Arguments args) {
-                    return U::AsList(U::CallMethod(module, func, args));
+                    return Engine::AsList(U::CallMethod(module, func, args));
                 })
         .Static("CallFunction(func, ...)",
                 [](const std::string& func, Arguments args) {
-                    return U::AsList(U::CallFunction(func, args));
+                    return Engine::AsList(U::CallFunction(func, args));
                 })
         .Static<&U::LoadMainAssetAtPath>("LoadMainAssetAtPath(assetPath)")
         .Static<&U::UnLoadMainAssetAtPath>("UnLoadMainAssetAtPath(assetPath)")

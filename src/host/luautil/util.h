@@ -39,8 +39,6 @@ std::optional<Engine::Results> CallMethod(const std::string& module, const std::
                                           Engine::Arguments args = {});
 /// The same with the whole dotted name.
 std::optional<Engine::Results> CallFunction(const std::string& func, Engine::Arguments args = {});
-/// The results of such a call as the host's members hand them to Lua: one list, or nil.
-std::optional<std::vector<Engine::Value>> AsList(std::optional<Engine::Results> results);
 /// What `Game.HostraLoadResource` gives for the path: an object, or null for nil. Throws when it
 /// cannot be called or gives anything else.
 Engine::Ref<Engine::Object> LoadMainAssetAtPath(const std::string& assetPath);

@@ -17,11 +17,6 @@ std::optional<Engine::Results> CallMethod(const std::string& module, const std::
     return CallFunction(module + "." + func, args);
 }
 
-std::optional<std::vector<Engine::Value>> AsList(std::optional<Engine::Results> results) {
-    if (!results) return std::nullopt;
-    return std::move(*results);
-}
-
 Engine::Ref<Engine::Object> LoadMainAssetAtPath(const std::string& assetPath) {
     const Engine::Value path(assetPath);
     const std::optional<Engine::Results> results =

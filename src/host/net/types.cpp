@@ -1,7 +1,6 @@
 #include "host/net/types.h"
 
 #include "engine/script/declare.h"
-#include "host/luautil/util.h"
 #include "host/net/kcp_manager.h"
 #include "host/net/network_manager.h"
 #include "host/net/tcp_socket_delegate.h"
@@ -98,7 +97,7 @@ void DeclareBinaryMessages(Engine::Declarations& types) {
         .Method("CallMethod(func, args)",
                 [](N& self, const std::string& func, std::optional<std::vector<Value>> args) {
                     const std::vector<Value> given = args.value_or(std::vector<Value>());
-                    return Util::AsList(self.CallMethod(func, given));
+                    return Engine::AsList(self.CallMethod(func, given));
                 })
         .Static<&N::AddEvent>("AddEvent(_event, data)")
         .Method<&N::SendConnect>("SendConnect")
