@@ -11,54 +11,16 @@ MODE is what it does with each client once the handshake is done:
                    the connection; prints "answered", or "unanswered" when the client left first
 """
 import asyncio
-import base64
-import hashlib
-import struct
+import os
 import sys
 
-GUID = b"258EAFA5-E914-47DA-95CA-C5AB0DC85B11"
-CLOSE = 8
-
-
-async def handshake(reader, writer):
-    request = await reader.readuntil(b"\r\n\r\n")
-    key = next(line.split(b":", 1)[1].strip() for line in request.split(b"\r\n")
-               if line.lower().startswith(b"sec-websocket-key:"))
-    accept = base64.b64encode(hashlib.sha1(key + GUID).digest())
-    writer.write(b"HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
-                 b"Connection: Upgrade\r\nSec-WebSocket-Accept: " + accept + b"\r\n\r\n")
-    await writer.drain()
-
-
-def frame(opcode, payload=b"", length=None):
-    length = len(payload) if length is None else length
-    if length < 126:
-        header = struct.pack("!BB", 0x80 | opcode, length)
-    elif length < 1 << 16:
-        header = struct.pack("!BBH", 0x80 | opcode, 126, length)
-    else:
-        header = struct.pack("!BBQ", 0x80 | opcode, 127, length)
-    return header + payload
-
-
-async def read_frame(reader):
-    """The opcode and payload of the client's next frame."""
-    first, second = await reader.readexactly(2)
-    length = second & 0x7F
-    if length == 126:
-        (length,) = struct.unpack("!H", await reader.readexactly(2))
-    elif length == 127:
-        (length,) = struct.unpack("!Q", await reader.readexactly(8))
-    mask = await reader.readexactly(4) if second & 0x80 else b"\0\0\0\0"
-    payload = await reader.readexactly(length)
-    return first & 0x0F, bytes(byte ^ mask[index % 4] for index, byte in enumerate(payload))
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import ws_wire  # noqa: E402
 
 async def until_closed(reader):
     """Reads the client's frames until its close; False when it left without one."""
     try:
-        while (await read_frame(reader))[0] != CLOSE:
-            pass
+        await ws_wire.until_close(reader)
         return True
     except (asyncio.IncompleteReadError, ConnectionError):
         return False
@@ -80,17 +42,18 @@ class Peer:
         self.arrived.set()
         self.arrived = asyncio.Event()
         try:
-            await handshake(reader, writer)
+            writer.write(await ws_wire.accept(reader))
+            await writer.drain()
             await getattr(self, self.mode.replace("-", "_"))(reader, writer)
         except (asyncio.IncompleteReadError, ConnectionError):
             pass
 
     async def close_and_hold(self, reader, writer):
-        writer.write(frame(CLOSE, struct.pack("!H", 4000) + b"bye"))
+        writer.write(ws_wire.close(4000, b"bye"))
         await ignore(reader)
 
     async def too_big(self, reader, writer):
-        writer.write(frame(2, length=(64 << 20) + 1))
+        writer.write(ws_wire.frame(ws_wire.BINARY, length=(64 << 20) + 1))
         await ignore(reader)
 
     async def answer_later(self, reader, writer):
@@ -103,7 +66,7 @@ class Peer:
         if not arrived.done():
             print("unanswered", flush=True)
             return
-        writer.write(frame(CLOSE, struct.pack("!H", 1000)))
+        writer.write(ws_wire.close(1000))
         await writer.drain()
         print("answered", flush=True)
         writer.close()

@@ -25,12 +25,14 @@ MODE is the fault:
              with IPv6 in brackets
 """
 import asyncio
-import base64
-import hashlib
+import os
 import socket
 import struct
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import ws_wire  # noqa: E402
 
 FLOOD_LIMIT = 1 << 30
 BURST = ["first", "第二", "third"]
@@ -76,56 +78,6 @@ FRAMINGS = {
 }
 
 
-# WebSocket, by hand where the fault needs what a library would not do.
-def ws_frame(opcode, payload):
-    head = bytes([0x80 | opcode])
-    if len(payload) < 126:
-        head += bytes([len(payload)])
-    elif len(payload) < 65536:
-        head += bytes([126]) + struct.pack(">H", len(payload))
-    else:
-        head += bytes([127]) + struct.pack(">Q", len(payload))
-    return head + payload
-
-
-def ws_text(text):
-    return ws_frame(1, text.encode())
-
-
-def ws_close(code, reason=b""):
-    return ws_frame(8, struct.pack(">H", code) + reason)
-
-
-async def ws_accept(reader):
-    """Reads the client's opening handshake and gives the answer, which the caller sends."""
-    request = await reader.readuntil(b"\r\n\r\n")
-    key = ""
-    for line in request.decode().split("\r\n"):
-        name, _, value = line.partition(":")
-        if name.strip().lower() == "sec-websocket-key":
-            key = value.strip()
-    digest = hashlib.sha1((key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11").encode()).digest()
-    return ("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Accept: " + base64.b64encode(digest).decode() + "\r\n\r\n").encode()
-
-
-async def ws_next_opcode(reader):
-    """Reads one frame of the client, masked, and gives its opcode."""
-    first, second = await reader.readexactly(2)
-    length = second & 0x7F
-    if length == 126:
-        length = struct.unpack(">H", await reader.readexactly(2))[0]
-    elif length == 127:
-        length = struct.unpack(">Q", await reader.readexactly(8))[0]
-    await reader.readexactly(4 + length)
-    return first & 0x0F
-
-
-async def ws_until_close(reader):
-    while await ws_next_opcode(reader) != 8:
-        pass
-
-
 async def hold():
     """Keeps the connection open, unanswered, until the peer ends."""
     await asyncio.sleep(3600)
@@ -167,20 +119,20 @@ async def serve_tcp(client, mode, reader, writer):
 
 
 async def serve_ws(mode, reader, writer):
-    answer = await ws_accept(reader)
+    answer = await ws_wire.accept(reader)
     if mode == "flood":
         writer.write(answer)
-        await flood(writer, ws_text, 60000)
+        await flood(writer, ws_wire.text, 60000)
     elif mode == "burst":
-        writer.write(answer + b"".join(ws_text(text) for text in BURST) + ws_close(1000))
+        writer.write(answer + b"".join(ws_wire.text(text) for text in BURST) + ws_wire.close(1000))
         await writer.drain()
-        await ws_until_close(reader)
+        await ws_wire.until_close(reader)
     elif mode == "closeheld":
-        writer.write(answer + ws_text("bye soon") + ws_close(1000, b"bye"))
-        await ws_until_close(reader)
+        writer.write(answer + ws_wire.text("bye soon") + ws_wire.close(1000, b"bye"))
+        await ws_wire.until_close(reader)
         await hold()
     elif mode == "oversize":
-        writer.write(answer + bytes([0x82, 127]) + struct.pack(">Q", (64 << 20) + 1) + b"x" * 1000)
+        writer.write(answer + ws_wire.frame(ws_wire.BINARY, b"x" * 1000, length=(64 << 20) + 1))
         await hold()
 
 

@@ -2,8 +2,6 @@
 // the way Lua drives each, with what Lua heard compared across them.
 #include <malloc.h>
 
-#include "host/core/facade.h"
-#include "host/core/message.h"
 #include "host/net/network_manager.h"
 #include "net_test.h"
 #include "support/child_process.h"
@@ -86,22 +84,10 @@ std::size_t HeapBytes() {
 #endif
 }
 
-/// Hands each event of the binary client to `Network.OnSocket`, as the start-up's command does.
-class ToOnSocket final : public ControllerCommand {
-public:
-    void Execute(const Message& message) override {
-        const auto pair = message.Body().As<Results>();
-        onSocket.Call(pair[0], pair[1]);
-    }
-
-    static inline LuaFunction onSocket;
-};
-
 class FaultyPeerTest : public Testing::NetTest, public testing::WithParamInterface<Cell> {
 protected:
     FaultyPeerTest() {
-        AppFacade::Instance().RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
-                                              Controller::TypeOf<ToOnSocket>());
+        Testing::LuaEvents::Register();
         SetGlobal("network", SceneObject::Create("GameManager")->AddComponent<NetworkManager>());
         // What Lua heard, as "open", "message:TEXT", "close" or "error"; while `flood` is set,
         // texts are only counted, with the frames they came in.
@@ -183,12 +169,12 @@ protected:
                     for _ = 1, 300 do Clients.binary.Send(string.rep("x", 60000)) end
                 end,
             })");
-        ToOnSocket::onSocket = Lua<LuaFunction>("return Network.OnSocket");
+        Testing::LuaEvents::dispatch = Lua<LuaFunction>("return Network.OnSocket");
         Lua("current = Clients[...]", GetParam().client);
     }
 
     void TearDown() override {
-        ToOnSocket::onSocket = nullptr;
+        Testing::LuaEvents::dispatch = nullptr;
         // The binary client logs each end of a connection as an error.
         for (const char* line : {"Connection was closed by the server", "OnWrite--->>>"})
             TakeErrors(line);
@@ -311,7 +297,7 @@ TEST_P(FailingScriptTest, AFloodToAScriptThatFailsOnEveryMessageStaysBounded) {
                 error("refused")
             end
         end)");
-    ToOnSocket::onSocket = Lua<LuaFunction>("return Network.OnSocket");
+    Testing::LuaEvents::dispatch = Lua<LuaFunction>("return Network.OnSocket");
     Lua("flood = {count = 0, frames = 0, inOrder = true}");
     const std::size_t before = HeapBytes();
     std::size_t peak = before;

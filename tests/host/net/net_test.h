@@ -1,9 +1,30 @@
 #pragma once
 
+#include "host/core/facade.h"
+#include "host/core/message.h"
 #include "host/types.h"
 #include "support/engine_test.h"
 
 namespace Testing {
+
+/// Stands in for the start-up's command of "DispatchMessage": it hands each event of the binary
+/// client to the Lua function `dispatch`, as the start-up's hands it to `Network.OnSocket`.
+class LuaEvents final : public Corvane::ControllerCommand {
+public:
+    void Execute(const Corvane::Message& message) override {
+        const auto pair = message.Body().As<Engine::Results>();
+        dispatch.Call(pair[0], pair[1]);
+    }
+
+    /// Registers it for "DispatchMessage".
+    static void Register() {
+        Corvane::AppFacade::Instance().RegisterCommand(
+            std::string(Corvane::NotiConst::DISPATCH_MESSAGE),
+            Corvane::Controller::TypeOf<LuaEvents>());
+    }
+
+    static inline Engine::LuaFunction dispatch;
+};
 
 /// The engine and the host's classes, with a Lua table `got` of what the callbacks heard: each
 /// entry is {name, frame, argument}.

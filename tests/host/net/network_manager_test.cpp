@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include "host/core/app_const.h"
-#include "host/core/facade.h"
-#include "host/core/message.h"
 #include "net_test.h"
 #include "support/tcp_server.h"
 
@@ -17,22 +15,10 @@ using namespace Engine;
 using namespace Corvane;
 using Testing::TcpServer;
 
-/// Stands in for the command that hands each event to Lua: it hands it to `OnSocket` of the test.
-class LuaEvents final : public ControllerCommand {
-public:
-    void Execute(const Message& message) override {
-        const auto pair = message.Body().As<Results>();
-        dispatch.Call(pair[0], pair[1]);
-    }
-
-    static inline LuaFunction dispatch;
-};
-
 class NetworkManagerTest : public Testing::NetTest {
 protected:
     NetworkManagerTest() {
-        AppFacade::Instance().RegisterCommand(std::string(NotiConst::DISPATCH_MESSAGE),
-                                              Controller::TypeOf<LuaEvents>());
+        Testing::LuaEvents::Register();
         SetGlobal("manager", manager);
         Lua(R"(
             events = {}
@@ -47,11 +33,11 @@ protected:
                 for _, each in ipairs(events) do codes[#codes + 1] = each.code end
                 return codes
             end)");
-        LuaEvents::dispatch = Lua<LuaFunction>("return Dispatch");
+        Testing::LuaEvents::dispatch = Lua<LuaFunction>("return Dispatch");
     }
 
     void TearDown() override {
-        LuaEvents::dispatch = nullptr;
+        Testing::LuaEvents::dispatch = nullptr;
         NetTest::TearDown();
     }
 
